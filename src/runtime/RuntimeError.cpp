@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace runtime {
 
@@ -22,7 +23,7 @@ std::string description(ErrorKind kind)
 {
     switch (kind) {
     case ErrorKind::InvalidOperation: return "operazione non valida";
-    case ErrorKind::Overflow: return "overflow: risultato fuori dall'intervallo dei numeri reali";
+    case ErrorKind::Overflow: return "risultato fuori dall'intervallo dei numeri reali (overflow)";
     case ErrorKind::DivisionByZero: return "divisione per zero";
     case ErrorKind::EndlessSum:
         return "gli estremi sono oltre l'intervallo che la somma può coprire "
@@ -31,12 +32,16 @@ std::string description(ErrorKind kind)
     return {};
 }
 
-// The shortest text that reads back as the same double, with "." as in the boxes.
-std::string shortest(double value)
+// The point as the user would type it, with "." as in the boxes: the shortest text that reads
+// back as the same double, written out in full unless it is very small or very large.
+std::string pointText(double value)
 {
-    std::array<char, 32> buffer{};
-    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    (void)error;  // 32 characters hold every double
+    const double magnitude = std::fabs(value);
+    const bool plain = magnitude == 0 || (magnitude >= 1e-6 && magnitude < 1e16);
+    std::array<char, 32> buffer{};  // holds any double in either form
+    char* const end = plain ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                            std::chars_format::fixed).ptr
+                            : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
     return std::string(buffer.data(), end);
 }
 
@@ -52,7 +57,7 @@ std::string errorText(const RuntimeError& error)
     std::string text = "Errore di run-time " + std::to_string(error.number()) + ": "
                        + description(error.kind());
     if (error.point())
-        text += " nel punto z = " + shortest(*error.point());
+        text += " nel punto z = " + pointText(*error.point());
     return text;
 }
 
