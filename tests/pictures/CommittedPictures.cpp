@@ -1,0 +1,30 @@
+#include "CommittedPictures.h"
+
+#include <QFile>
+
+namespace qor::pictures::testing {
+
+QString sourcePath(const PictureFile& picture)
+{
+    return QStringLiteral(QOR_PICTURES_SOURCE_DIR "/%1.bmp").arg(QLatin1String(picture.name));
+}
+
+QString resourcePath(const PictureFile& picture)
+{
+    return QStringLiteral(":/pictures/%1.bmp").arg(QLatin1String(picture.name));
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QImage loadResource(const PictureFile& picture)
+{
+    return QImage(resourcePath(picture));
+}
+
+} // namespace qor::pictures::testing
