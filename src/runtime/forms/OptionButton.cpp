@@ -1,0 +1,13 @@
+#include "runtime/forms/OptionButton.h"
+
+namespace forms {
+
+OptionButton::OptionButton(QWidget* parent)
+    : QRadioButton(parent)
+{
+    setAutoExclusive(true);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QAbstractButton::clicked, this, &OptionButton::Click);
+}
+
+} // namespace forms

@@ -1,0 +1,104 @@
+#include "TypedKeys.h"
+
+#include "runtime/forms/CommandButton.h"
+#include "runtime/forms/OptionButton.h"
+#include "runtime/forms/TextBox.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <array>
+
+namespace {
+
+// Three option buttons on one window, a text box and a command button.
+struct ButtonsFixture {
+    QWidget window;
+    std::array<forms::OptionButton*, 3> options{};
+    forms::TextBox* box = new forms::TextBox(&window);
+    forms::CommandButton* button = new forms::CommandButton(&window);
+
+    ButtonsFixture()
+    {
+        for (int i = 0; i < 3; ++i) {
+            options[static_cast<std::size_t>(i)] = new forms::OptionButton(&window);
+            options[static_cast<std::size_t>(i)]->setText(QString::number(i + 1));
+            options[static_cast<std::size_t>(i)]->setGeometry(10, 10 + 30 * i, 50, 24);
+        }
+        box->setGeometry(100, 10, 80, 30);
+        button->setGeometry(100, 60, 80, 30);
+        button->setText("Calcolo");
+        window.resize(200, 120);
+        window.show();
+    }
+
+    QList<int> values() const
+    {
+        QList<int> result;
+        for (const auto* option : options)
+            result << option->Value();
+        return result;
+    }
+};
+
+} // namespace
+
+class ButtonsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void optionButtonsOfAWindowAreOneGroup();
+    void everySelectionByTheUserIsAClick();
+    void commandButtonIsPressedOnlyByItself();
+};
+
+void ButtonsTest::optionButtonsOfAWindowAreOneGroup()
+{
+    ButtonsFixture fixture;
+    QCOMPARE(fixture.values(), QList<int>({0, 0, 0}));
+    QTest::mouseClick(fixture.options[1], Qt::LeftButton);
+    QCOMPARE(fixture.values(), QList<int>({0, -1, 0}));
+    QTest::mouseClick(fixture.options[0], Qt::LeftButton);
+    QCOMPARE(fixture.values(), QList<int>({-1, 0, 0}));
+    // Clicking the selected button keeps it selected.
+    QTest::mouseClick(fixture.options[0], Qt::LeftButton);
+    QCOMPARE(fixture.values(), QList<int>({-1, 0, 0}));
+}
+
+void ButtonsTest::everySelectionByTheUserIsAClick()
+{
+    ButtonsFixture fixture;
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+    QSignalSpy first(fixture.options[0], &forms::OptionButton::Click);
+    QSignalSpy second(fixture.options[1], &forms::OptionButton::Click);
+    QTest::mouseClick(fixture.options[0], Qt::LeftButton);
+    QCOMPARE(first.count(), 1);
+    QTest::mouseClick(fixture.options[0], Qt::LeftButton);  // already selected
+    QCOMPARE(first.count(), 2);
+    fixture.options[0]->setFocus();
+    QTest::keyClick(fixture.options[0], Qt::Key_Down);
+    QCOMPARE(fixture.values(), QList<int>({0, -1, 0}));
+    QCOMPARE(second.count(), 1);
+    QCOMPARE(first.count(), 2);
+}
+
+void ButtonsTest::commandButtonIsPressedOnlyByItself()
+{
+    ButtonsFixture fixture;
+    QSignalSpy clicks(fixture.button, &forms::CommandButton::Click);
+    fixture.box->setFocus();
+    pressKey(fixture.box, enterKey);
+    pressKey(fixture.box, escapeKey);
+    QCOMPARE(clicks.count(), 0);
+    QVERIFY(!fixture.button->isDefault());
+
+    QTest::mouseClick(fixture.button, Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+    fixture.button->setFocus();
+    QTest::keyClick(fixture.button, Qt::Key_Space);
+    QCOMPARE(clicks.count(), 2);
+}
+
+QTEST_MAIN(ButtonsTest)
+#include "ButtonsTest.moc"
