@@ -1,0 +1,18 @@
+// The program starts on the start window and ends when its last open window is closed.
+
+#include "start/Form1.h"
+#include "start/Form2Instance.h"
+#include "start/ProgramIdentity.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    setProgramIdentity();
+
+    Form2Instance calculatorWindow;
+    Form1 startWindow(calculatorWindow);
+    startWindow.Show();
+    return QApplication::exec();
+}
