@@ -48,20 +48,29 @@ void sumPlain(Integrand integrand, const CourseInputs& inputs, SumFields& fields
     fields.integrale = 0;
     const double start = firstPoint(inputs.z1);
     refuseEndlessSum(start, inputs.z2);
+    addPointsFrom(integrand, inputs, start, fields, points);
+}
 
-    const bool testValue = testedAfterEvaluation(integrand);
-    runtime::countedLoop(start, inputs.z2, step, [&](double z) {
+void addPointsFrom(Integrand integrand, const CourseInputs& inputs, double first,
+                   SumFields& fields, std::uint64_t& points)
+{
+    runtime::countedLoop(first, inputs.z2, step, [&](double z) {
         ++points;
-        const double value = valueAt(integrand, z, inputs.n);
-        if (testValue)
-            runtime::testFaults(z);
-        fields.valore = value;
-        const double term = value * fields.passo;
-        runtime::testFaults(z);
-        fields.termine = term;
-        fields.integrale = term + fields.integrale;
-        runtime::testFaults(z);
+        addPoint(integrand, z, inputs.n, fields);
     });
+}
+
+void addPoint(Integrand integrand, double z, double n, SumFields& fields)
+{
+    const double value = valueAt(integrand, z, n);
+    if (testedAfterEvaluation(integrand))
+        runtime::testFaults(z);
+    fields.valore = value;
+    const double term = value * fields.passo;
+    runtime::testFaults(z);
+    fields.termine = term;
+    fields.integrale = term + fields.integrale;
+    runtime::testFaults(z);
 }
 
 std::string resultText(double integrale)

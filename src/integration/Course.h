@@ -38,16 +38,23 @@ double firstPoint(double z1);
 void refuseEndlessSum(double start, double z2);
 
 // The Riemann sum as the definition gives it: sets passo to 0.000001 and integrale to 0, then
-// for every point z from z1 + 0.0001 while z <= z2, each point the one before plus 0.000001:
+// adds every point from z1 + 0.0001 while z <= z2, each point the one before plus 0.000001
+// (addPointsFrom). `points` counts the points evaluated, the faulty one included.
+// Endless sums are refused before the first point (refuseEndlessSum).
+void sumPlain(Integrand integrand, const CourseInputs& inputs, SumFields& fields,
+              std::uint64_t& points);
+
+// The sum's steps at every point from `first` on, while z <= z2 (see addPoint), counting them.
+void addPointsFrom(Integrand integrand, const CourseInputs& inputs, double first,
+                   SumFields& fields, std::uint64_t& points);
+
+// The sum's steps at one point z:
 //   valore := f(z)
 //   termine := valore × passo, fault test
 //   integrale := termine + integrale, fault test
 // (integrand 1 tests its own division 1 / sin z before storing valore). A fault stops the sum
 // where it arose with RuntimeError carrying the point, the fields as they stood at the fault.
-// `points` counts the points evaluated, the faulty one included.
-// Endless sums are refused before the first point (refuseEndlessSum).
-void sumPlain(Integrand integrand, const CourseInputs& inputs, SumFields& fields,
-              std::uint64_t& points);
+void addPoint(Integrand integrand, double z, double n, SumFields& fields);
 
 // The text the result label shows for a sum.
 std::string resultText(double integrale);

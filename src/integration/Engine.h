@@ -2,11 +2,34 @@
 
 #include "integration/Course.h"
 
+#include <cstddef>
+#include <cstdint>
+
 namespace integration {
 
+// How sumFast shares out its work. The defaults suit the calculator window; tests and the
+// benchmark change them to put block edges everywhere or to compare thread counts.
+struct EngineOptions {
+    unsigned threads = 0;                  // threads evaluating, the caller included; 0: one a core
+    std::size_t blockPoints = 16384;       // points evaluated together and tested once
+    std::uint64_t plainBelow = 100000;     // shorter sums run the plain course: starting the
+                                           // threads would cost more than it saves
+};
+
+// The threads sumFast runs on with these options, the caller included.
+unsigned engineThreads(const EngineOptions& options);
+
 // The sum the calculator window runs: the same contract, fields, result and errors as
-// sumPlain, bit for bit.
+// sumPlain, bit for bit, several times faster on a machine with several cores.
+//
+// The sum itself stays the one left-to-right chain of additions of the plain course, and the
+// points stay the accumulated ones. What runs in parallel is the evaluation of the integrand
+// and its product by passo, in blocks of points: each block's floating-point flags are tested
+// once, and the block's terms are then added in order by one adder. A block whose evaluation or
+// whose additions raised a fault flag is run again point by point by the plain course's steps,
+// on the calling thread, which stops at the first faulty point with the same RuntimeError and
+// leaves the fields as the plain course would. Returns when the sum is done.
 void sumFast(Integrand integrand, const CourseInputs& inputs, SumFields& fields,
-             std::uint64_t& points);
+             std::uint64_t& points, const EngineOptions& options = {});
 
 } // namespace integration
