@@ -62,22 +62,32 @@ struct Outcome {
     double seconds = 0;
 };
 
+// The wall time that `work` takes, in seconds.
+template <typename Work>
+double secondsOf(Work&& work)
+{
+    const auto started = std::chrono::steady_clock::now();
+    work();
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+    return elapsed.count();
+}
+
 template <typename Sum>
 Outcome run(Integrand integrand, const char* z1, const char* z2, const char* n, Sum&& sum)
 {
     Outcome outcome;
-    const auto started = std::chrono::steady_clock::now();
-    try {
-        const CourseInputs inputs = readInputs(integrand, z1, z2, n);
-        sum(inputs, outcome.fields, outcome.points);
-        outcome.text = "result: " + resultText(outcome.fields.integrale);
-    } catch (const runtime::RuntimeError& error) {
-        outcome.error = error.kind();
-        outcome.errorPoint = error.point();
-        outcome.text = "error: " + runtime::kindName(error.kind()) + ": " + runtime::errorText(error);
-    }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-    outcome.seconds = elapsed.count();
+    outcome.seconds = secondsOf([&] {
+        try {
+            const CourseInputs inputs = readInputs(integrand, z1, z2, n);
+            sum(inputs, outcome.fields, outcome.points);
+            outcome.text = "result: " + resultText(outcome.fields.integrale);
+        } catch (const runtime::RuntimeError& error) {
+            outcome.error = error.kind();
+            outcome.errorPoint = error.point();
+            outcome.text = "error: " + runtime::kindName(error.kind()) + ": "
+                           + runtime::errorText(error);
+        }
+    });
     return outcome;
 }
 
@@ -110,13 +120,12 @@ bool sameBits(const std::optional<double>& a, const std::optional<double>& b)
 Outcome runFloor(const char* z1Text, const char* z2Text)
 {
     Outcome outcome;
-    const auto started = std::chrono::steady_clock::now();
-    const CourseInputs inputs = readInputs(Integrand::Cosecant, z1Text, z2Text, "");
-    const double start = firstPoint(inputs.z1);
-    refuseEndlessSum(start, inputs.z2);
-    outcome.fields.integrale = addChains(start, inputs.z2, outcome.points);
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-    outcome.seconds = elapsed.count();
+    outcome.seconds = secondsOf([&] {
+        const CourseInputs inputs = readInputs(Integrand::Cosecant, z1Text, z2Text, "");
+        const double start = firstPoint(inputs.z1);
+        refuseEndlessSum(start, inputs.z2);
+        outcome.fields.integrale = addChains(start, inputs.z2, outcome.points);
+    });
     return outcome;
 }
 

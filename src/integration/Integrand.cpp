@@ -18,11 +18,6 @@ bool readsParameter(Integrand integrand)
     return integrand != Integrand::Cosecant && integrand != Integrand::OverCosineSquared;
 }
 
-bool testedAfterEvaluation(Integrand integrand)
-{
-    return integrand == Integrand::Cosecant;
-}
-
 double valueAt(Integrand integrand, double z, double n)
 {
     switch (integrand) {

@@ -25,7 +25,11 @@ bool readsParameter(Integrand integrand);
 // Whether the evaluation ends in a division of the sum's own, which the fault test follows at
 // once, before the value is stored (integrand 1). The other integrands divide, if at all, in
 // the generic arithmetic, and their first fault test is the one after the product.
-bool testedAfterEvaluation(Integrand integrand);
+// Inline: the sum asks at every point.
+inline bool testedAfterEvaluation(Integrand integrand)
+{
+    return integrand == Integrand::Cosecant;
+}
 
 // f(z) for one integrand at one point, with the parameter n (ignored where unused).
 // Evaluates only: a fault raises its floating-point flag and is found by the caller's test.

@@ -55,7 +55,7 @@ bool PointBlocks::next(PointBlock& block)
     block.first = next_;
     block.spacing = closedForm_ ? uniformSpacing(next_) : 0;
     if (block.closedForm()) {
-        block.count = closedFormCount(block.first, block.spacing);
+        block.count = closedFormCount(block);
         next_ = block.point(block.count - 1) + step;
         return true;
     }
@@ -71,14 +71,14 @@ bool PointBlocks::next(PointBlock& block)
     return true;
 }
 
-std::size_t PointBlocks::closedFormCount(double first, double spacing) const
+std::size_t PointBlocks::closedFormCount(const PointBlock& block) const
 {
     // The largest k < maxCount whose point is still inside the binade and not above the end.
     // The computed point first + k · spacing never decreases as k grows (rounding is monotone),
     // so the condition holds up to some k and fails after it; it holds for k = 0.
-    const double ceiling = binadeCeiling(first);
+    const double ceiling = binadeCeiling(block.first);
     const auto fits = [&](std::size_t k) {
-        const double z = first + static_cast<double>(k) * spacing;
+        const double z = block.point(k);
         return z < ceiling && z <= end_;
     };
     std::size_t low = 0;             // fits(low)

@@ -50,7 +50,7 @@ public:
     bool next(PointBlock& block);
 
 private:
-    std::size_t closedFormCount(double first, double spacing) const;
+    std::size_t closedFormCount(const PointBlock& block) const;
 
     double next_;  // the first point not yet handed out
     double end_;

@@ -1,6 +1,6 @@
 #include "IcoFile.h"
 
-#include <QtEndian>
+#include "BitmapHeader.h"
 
 #include <limits>
 
@@ -8,28 +8,17 @@ namespace icon {
 
 namespace {
 
-constexpr int bitmapInfoHeaderSize = 40;
 constexpr int directorySize = 6;
 constexpr int directoryEntrySize = 16;
 
 void appendLe16(QByteArray &bytes, int value)
 {
-    char field[2];
-    qToLittleEndian(static_cast<quint16>(value), field);
-    bytes.append(field, sizeof field);
+    qor::bitmap::appendLittleEndian16(bytes, static_cast<std::uint16_t>(value));
 }
 
 void appendLe32(QByteArray &bytes, qsizetype value)
 {
-    char field[4];
-    qToLittleEndian(static_cast<quint32>(value), field);
-    bytes.append(field, sizeof field);
-}
-
-// Bytes of one row of `width` pixels at `bitsPerPixel`, padded to a multiple of 4 as bitmaps require.
-int rowStride(int width, int bitsPerPixel)
-{
-    return (width * bitsPerPixel + 31) / 32 * 4;
+    qor::bitmap::appendLittleEndian32(bytes, static_cast<std::uint32_t>(value));
 }
 
 bool isTransparent(QRgb pixel)
@@ -80,21 +69,13 @@ QByteArray iconImageBytes(const IcoImage &image)
     const int width = picture.width();
     const int height = picture.height();
     const QList<QRgb> palette = standardPalette(image.bitCount);
-    const int colourStride = rowStride(width, image.bitCount);
-    const int maskStride = rowStride(width, 1);
+    const auto colourStride = static_cast<int>(qor::bitmap::rowStride(width, image.bitCount));
+    const auto maskStride = static_cast<int>(qor::bitmap::rowStride(width, 1));
 
     QByteArray bytes;
-    appendLe32(bytes, bitmapInfoHeaderSize);
-    appendLe32(bytes, width);
-    appendLe32(bytes, 2 * height); // colour rows and mask rows together
-    appendLe16(bytes, 1);          // planes
-    appendLe16(bytes, image.bitCount);
-    appendLe32(bytes, 0); // no compression
-    appendLe32(bytes, (colourStride + maskStride) * height);
-    appendLe32(bytes, 0); // horizontal resolution
-    appendLe32(bytes, 0); // vertical resolution
-    appendLe32(bytes, 0); // every palette colour is used
-    appendLe32(bytes, 0); // every palette colour is important
+    // The height counts the colour rows and the mask rows together.
+    qor::bitmap::appendInfoHeader(bytes, width, 2 * height, image.bitCount,
+                                  static_cast<std::uint32_t>((colourStride + maskStride) * height));
     for (QRgb colour : palette) {
         bytes.append(static_cast<char>(qBlue(colour)));
         bytes.append(static_cast<char>(qGreen(colour)));

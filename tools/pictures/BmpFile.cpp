@@ -1,5 +1,7 @@
 #include "BmpFile.h"
 
+#include "BitmapHeader.h"
+
 #include <QFile>
 
 #include <cstdint>
@@ -8,14 +10,7 @@ namespace qor::pictures {
 namespace {
 
 constexpr std::uint32_t fileHeaderSize = 14;
-constexpr std::uint32_t infoHeaderSize = 40;
-constexpr std::uint32_t pixelDataOffset = fileHeaderSize + infoHeaderSize;
-
-void appendLittleEndian(QByteArray& bytes, std::uint32_t value, int byteCount)
-{
-    for (int i = 0; i < byteCount; ++i)
-        bytes.append(static_cast<char>((value >> (8 * i)) & 0xFFu));
-}
+constexpr std::uint32_t pixelDataOffset = fileHeaderSize + bitmap::infoHeaderSize;
 
 } // namespace
 
@@ -23,7 +18,7 @@ QByteArray encodeBmp24(const QImage& image)
 {
     const auto width = static_cast<std::uint32_t>(image.width());
     const auto height = static_cast<std::uint32_t>(image.height());
-    const std::uint32_t rowBytes = (width * 3 + 3) / 4 * 4;
+    const std::uint32_t rowBytes = bitmap::rowStride(image.width(), 24);
     const std::uint32_t pixelDataSize = rowBytes * height;
     const std::uint32_t fileSize = pixelDataOffset + pixelDataSize;
 
@@ -31,21 +26,10 @@ QByteArray encodeBmp24(const QImage& image)
     bytes.reserve(static_cast<qsizetype>(fileSize));
 
     bytes.append("BM", 2);
-    appendLittleEndian(bytes, fileSize, 4);
-    appendLittleEndian(bytes, 0, 4); // two reserved words
-    appendLittleEndian(bytes, pixelDataOffset, 4);
-
-    appendLittleEndian(bytes, infoHeaderSize, 4);
-    appendLittleEndian(bytes, width, 4);
-    appendLittleEndian(bytes, height, 4); // positive: the bottom row comes first
-    appendLittleEndian(bytes, 1, 2);      // colour planes
-    appendLittleEndian(bytes, 24, 2);     // bits per pixel
-    appendLittleEndian(bytes, 0, 4);      // no compression
-    appendLittleEndian(bytes, pixelDataSize, 4);
-    appendLittleEndian(bytes, 0, 4); // horizontal resolution
-    appendLittleEndian(bytes, 0, 4); // vertical resolution
-    appendLittleEndian(bytes, 0, 4); // colours used: no colour table
-    appendLittleEndian(bytes, 0, 4); // important colours
+    bitmap::appendLittleEndian32(bytes, fileSize);
+    bitmap::appendLittleEndian32(bytes, 0); // two reserved words
+    bitmap::appendLittleEndian32(bytes, pixelDataOffset);
+    bitmap::appendInfoHeader(bytes, image.width(), image.height(), 24, pixelDataSize);
 
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     const qsizetype padding = rowBytes - width * 3;

@@ -129,4 +129,11 @@ CrispLineStyle spacedToWidth(CrispLineStyle style, const QString& text, int widt
     return best;
 }
 
+void drawPlacedLine(QImage& image, const CrispLineStyle& style, const PlacedLine& line)
+{
+    const QString text = QString::fromLatin1(line.text);
+    drawCrispLine(image, spacedToWidth(style, text, line.right - line.left + 1), text, line.left,
+                  line.baselineRow);
+}
+
 } // namespace qor::pictures

@@ -42,4 +42,16 @@ void drawCrispLine(QImage& image, const CrispLineStyle& style, const QString& te
 // nearest it can come when no spacing gives the width exactly).
 CrispLineStyle spacedToWidth(CrispLineStyle style, const QString& text, int width);
 
+// A line of text placed by its ink: from column `left` to column `right`, its letters standing
+// on row `baselineRow`.
+struct PlacedLine {
+    const char* text;
+    int left;
+    int right;
+    int baselineRow;
+};
+
+// Draws the line in the style, its letters spaced so that its ink spans exactly its columns.
+void drawPlacedLine(QImage& image, const CrispLineStyle& style, const PlacedLine& line);
+
 } // namespace qor::pictures

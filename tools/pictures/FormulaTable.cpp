@@ -30,14 +30,7 @@ QFont exponentFont() { return crispFont(14, 85, false); }
 constexpr int parenthesisHeight = 17;
 constexpr int parenthesisDepth = 4;
 
-struct Heading {
-    const char* text;
-    int left;
-    int right;
-    int baselineRow;
-};
-
-const Heading headings[] = {
+const PlacedLine headings[] = {
     {"funzione", 8, 70, 28},
     {"integrale indefinito", 201, 334, 28},
     {"integrale definito", 165, 285, 448},
@@ -63,14 +56,6 @@ const TableRow rows[] = {
     {"y = cos (z) / z^n", 4, 362, 378, QRect(QPoint(154, 358), QPoint(587, 404))},
     {"y = sen^2( n z)", 2, 472, 491, QRect(QPoint(150, 466), QPoint(652, 512))},
 };
-
-void drawHeading(QImage& picture, const Heading& heading)
-{
-    const QString text = QString::fromLatin1(heading.text);
-    const CrispLineStyle style =
-        spacedToWidth(CrispLineStyle::plainOnly(labelFont()), text, heading.right - heading.left + 1);
-    drawCrispLine(picture, style, text, heading.left, heading.baselineRow);
-}
 
 void drawLabel(QImage& picture, const TableRow& row)
 {
@@ -164,8 +149,8 @@ QImage drawFormulaTable()
 {
     QImage picture(startSize, QImage::Format_RGB32);
     picture.fill(Qt::white);
-    for (const Heading& heading : headings)
-        drawHeading(picture, heading);
+    for (const PlacedLine& heading : headings)
+        drawPlacedLine(picture, CrispLineStyle::plainOnly(labelFont()), heading);
     const auto formulas = integralColumnFormulas();
     static_assert(std::size(rows) == std::tuple_size_v<decltype(formulas)>);
     for (std::size_t i = 0; i < formulas.size(); ++i) {

@@ -26,14 +26,7 @@ QFont textFont() { return crispFont(21, 80, true); }
 constexpr int parenthesisHeight = 21;
 constexpr int parenthesisDepth = 5;
 
-struct PlacedText {
-    const char* text;
-    int left;
-    int right;
-    int baselineRow;
-};
-
-const PlacedText texts[] = {
+const PlacedLine texts[] = {
     {"z2", 84, 102, 37},
     {"z1", 32, 49, 166},
     {"f(z) dz", 76, 134, 92},
@@ -82,14 +75,10 @@ QImage drawIntegralSignPicture()
         for (const QRect& bar : equalsBars)
             painter.fillRect(bar, Qt::black);
     }
-    for (const PlacedText& placed : texts) {
-        const QString text = QString::fromLatin1(placed.text);
-        const CrispLineStyle style =
-            spacedToWidth({textFont(), sizedToHeight(textFont(), QStringLiteral("("), parenthesisHeight),
-                           parenthesisDepth, textFont(), 0},
-                          text, placed.right - placed.left + 1);
-        drawCrispLine(picture, style, text, placed.left, placed.baselineRow);
-    }
+    const CrispLineStyle style{textFont(), sizedToHeight(textFont(), QStringLiteral("("), parenthesisHeight),
+                               parenthesisDepth, textFont(), 0};
+    for (const PlacedLine& text : texts)
+        drawPlacedLine(picture, style, text);
     return picture.convertToFormat(QImage::Format_Grayscale8);
 }
 
