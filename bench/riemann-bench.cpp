@@ -16,9 +16,9 @@
 //   --floor       also time the two dependent chains of additions alone (points and sum, with
 //                 no integrand): the limit that no exact engine can beat
 
-#include "integration/Course.h"
-#include "integration/Engine.h"
-#include "runtime/RuntimeError.h"
+#include "Course.h"
+#include "Engine.h"
+#include "RuntimeError.h"
 
 #include <sys/resource.h>
 
@@ -85,16 +85,13 @@ Outcome run(Integrand integrand, const char* z1, const char* z2, const char* n, 
             outcome.error = error.kind();
             outcome.errorPoint = error.point();
             outcome.text = "error: " + runtime::kindName(error.kind()) + ": "
-                           + runtime::errorText(error);
+                         + runtime::errorText(error);
         }
     });
     return outcome;
 }
 
-bool sameBits(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 bool sameBits(const std::optional<double>& a, const std::optional<double>& b)
 {
@@ -147,7 +144,7 @@ double peakMemoryMiB()
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -189,10 +186,12 @@ int main(int argc, char** argv)
     const char* const z2 = argv[next + 2];
     const char* const n = argv[next + 3];
 
-    const auto plainSum = [&](const CourseInputs& inputs, SumFields& fields, std::uint64_t& points) {
+    const auto plainSum = [&](const CourseInputs& inputs, SumFields& fields,
+                              std::uint64_t& points) {
         sumPlain(*integrand, inputs, fields, points);
     };
-    const auto engineSum = [&](const CourseInputs& inputs, SumFields& fields, std::uint64_t& points) {
+    const auto engineSum = [&](const CourseInputs& inputs, SumFields& fields,
+                               std::uint64_t& points) {
         sumFast(*integrand, inputs, fields, points, options);
     };
 
@@ -218,9 +217,9 @@ int main(int argc, char** argv)
         const Outcome& a = *plainOutcome;
         const Outcome& b = *engineOutcome;
         identical = sameBits(a.fields.integrale, b.fields.integrale)
-                    && sameBits(a.fields.termine, b.fields.termine)
-                    && sameBits(a.fields.valore, b.fields.valore) && a.points == b.points
-                    && a.error == b.error && sameBits(a.errorPoint, b.errorPoint);
+                 && sameBits(a.fields.termine, b.fields.termine)
+                 && sameBits(a.fields.valore, b.fields.valore) && a.points == b.points
+                 && a.error == b.error && sameBits(a.errorPoint, b.errorPoint);
         std::printf("speedup: %.2f\nidentical: %s\n", a.seconds / b.seconds,
                     identical ? "yes" : "NO");
     }

@@ -1,14 +1,14 @@
-#include "calculator/Form2.h"
+#include "Form2.h"
 
-#include "calculator/Form2Description.h"
-#include "integration/Course.h"
-#include "integration/Engine.h"
-#include "runtime/RuntimeError.h"
-#include "runtime/TextFunctions.h"
-#include "runtime/forms/CommandButton.h"
-#include "runtime/forms/Label.h"
-#include "runtime/forms/OptionButton.h"
-#include "runtime/forms/TextBox.h"
+#include "CommandButton.h"
+#include "Course.h"
+#include "Engine.h"
+#include "Form2Description.h"
+#include "Label.h"
+#include "OptionButton.h"
+#include "RuntimeError.h"
+#include "TextBox.h"
+#include "TextFunctions.h"
 
 #include <QGuiApplication>
 
@@ -47,8 +47,10 @@ Form2::Form2(forms::ErrorReporter reporter)
     connect(Text2, &forms::TextBox::Change, this, &Form2::Text2_Change);
 
     const std::pair<forms::TextBox*, void (Form2::*)(std::int16_t&)> keyPresses[] = {
-        {Text1, &Form2::Text1_KeyPress}, {Text2, &Form2::Text2_KeyPress},
-        {Text3, &Form2::Text3_KeyPress}, {Text4, &Form2::Text4_KeyPress},
+        {Text1, &Form2::Text1_KeyPress},
+        {Text2, &Form2::Text2_KeyPress},
+        {Text3, &Form2::Text3_KeyPress},
+        {Text4, &Form2::Text4_KeyPress},
     };
     for (const auto& [box, handler] : keyPresses)
         connect(box, &forms::TextBox::KeyPress, this, handler);

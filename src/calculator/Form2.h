@@ -1,9 +1,9 @@
 #pragma once
 
-#include "integration/Integrand.h"
-#include "integration/SumFields.h"
-#include "runtime/forms/ErrorBox.h"
-#include "runtime/forms/Window.h"
+#include "ErrorBox.h"
+#include "Integrand.h"
+#include "SumFields.h"
+#include "Window.h"
 
 #include <cstdint>
 
@@ -12,7 +12,7 @@ class CommandButton;
 class Label;
 class OptionButton;
 class TextBox;
-} // namespace forms
+}  // namespace forms
 
 // The calculator window: the user picks one of the seven integrands with the option buttons,
 // types z1, z2 and n, and "Calcolo" shows the definite integral in the result label Label5.

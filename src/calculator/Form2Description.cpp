@@ -1,4 +1,4 @@
-#include "calculator/Form2Description.h"
+#include "Form2Description.h"
 
 using forms::ControlKind;
 using forms::FontDescription;
@@ -15,16 +15,25 @@ const FontDescription windowFont{"MS Sans Serif", 9.75};
 forms::ControlDescription optionButton(int number, forms::TwipsRect box, int tabIndex)
 {
     const QString digit = QString::number(number);
-    return {.name = "Option" + digit, .kind = ControlKind::OptionButton, .box = box,
-            .text = digit, .font = controlFont, .foreColour = blue, .backColour = lightGrey,
+    return {.name = "Option" + digit,
+            .kind = ControlKind::OptionButton,
+            .box = box,
+            .text = digit,
+            .font = controlFont,
+            .foreColour = blue,
+            .backColour = lightGrey,
             .tabIndex = tabIndex};
 }
 
 forms::ControlDescription textBox(const QString& name, forms::TwipsRect box, const QString& text,
                                   int tabIndex)
 {
-    return {.name = name, .kind = ControlKind::TextBox, .box = box, .text = text,
-            .font = controlFont, .tabIndex = tabIndex};
+    return {.name = name,
+            .kind = ControlKind::TextBox,
+            .box = box,
+            .text = text,
+            .font = controlFont,
+            .tabIndex = tabIndex};
 }
 
 forms::ControlDescription line(const QString& name, forms::TwipsLine ends)
@@ -32,7 +41,7 @@ forms::ControlDescription line(const QString& name, forms::TwipsLine ends)
     return {.name = name, .kind = ControlKind::Line, .ends = ends, .lineWidth = 3};
 }
 
-} // namespace
+}  // namespace
 
 forms::WindowDescription form2Description()
 {

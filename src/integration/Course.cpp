@@ -1,11 +1,11 @@
-#include "integration/Course.h"
+#include "Course.h"
 
-#include "runtime/Arithmetic.h"
-#include "runtime/CountedLoop.h"
-#include "runtime/FaultTest.h"
-#include "runtime/NumberConversion.h"
-#include "runtime/PatternFormat.h"
-#include "runtime/RuntimeError.h"
+#include "Arithmetic.h"
+#include "CountedLoop.h"
+#include "FaultTest.h"
+#include "NumberConversion.h"
+#include "PatternFormat.h"
+#include "RuntimeError.h"
 
 #include <cmath>
 
@@ -27,10 +27,7 @@ CourseInputs readInputs(Integrand integrand, std::string_view z1Text, std::strin
     return inputs;
 }
 
-double firstPoint(double z1)
-{
-    return runtime::add(z1, startOffset);
-}
+double firstPoint(double z1) { return runtime::add(z1, startOffset); }
 
 void refuseEndlessSum(double start, double z2)
 {
@@ -51,8 +48,8 @@ void sumPlain(Integrand integrand, const CourseInputs& inputs, SumFields& fields
     addPointsFrom(integrand, inputs, start, fields, points);
 }
 
-void addPointsFrom(Integrand integrand, const CourseInputs& inputs, double first,
-                   SumFields& fields, std::uint64_t& points)
+void addPointsFrom(Integrand integrand, const CourseInputs& inputs, double first, SumFields& fields,
+                   std::uint64_t& points)
 {
     runtime::countedLoop(first, inputs.z2, step, [&](double z) {
         ++points;
@@ -78,4 +75,4 @@ std::string resultText(double integrale)
     return runtime::formatPattern(integrale, resultPattern);
 }
 
-} // namespace integration
+}  // namespace integration

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "integration/Integrand.h"
-#include "integration/SumFields.h"
+#include "Integrand.h"
+#include "SumFields.h"
 
 #include <cstdint>
 #include <string>
@@ -17,8 +17,8 @@ struct CourseInputs {
 };
 
 // The constants of the sum.
-inline constexpr double startOffset = 0.0001;   // the first point is z1 + 0.0001
-inline constexpr double step = 0.000001;        // each point is the one before plus this
+inline constexpr double startOffset = 0.0001;  // the first point is z1 + 0.0001
+inline constexpr double step = 0.000001;       // each point is the one before plus this
 inline constexpr const char* resultPattern = "0.#####";
 
 // Reads z1, z2 and (for the integrands that have it) n from the texts of their boxes, in that
@@ -45,8 +45,8 @@ void sumPlain(Integrand integrand, const CourseInputs& inputs, SumFields& fields
               std::uint64_t& points);
 
 // The sum's steps at every point from `first` on, while z <= z2 (see addPoint), counting them.
-void addPointsFrom(Integrand integrand, const CourseInputs& inputs, double first,
-                   SumFields& fields, std::uint64_t& points);
+void addPointsFrom(Integrand integrand, const CourseInputs& inputs, double first, SumFields& fields,
+                   std::uint64_t& points);
 
 // The sum's steps at one point z:
 //   valore := f(z)
@@ -59,4 +59,4 @@ void addPoint(Integrand integrand, double z, double n, SumFields& fields);
 // The text the result label shows for a sum.
 std::string resultText(double integrale);
 
-} // namespace integration
+}  // namespace integration

@@ -1,7 +1,7 @@
-#include "integration/Engine.h"
+#include "Engine.h"
 
-#include "integration/PointBlocks.h"
-#include "runtime/FaultTest.h"
+#include "FaultTest.h"
+#include "PointBlocks.h"
 
 #include <oneapi/tbb/info.h>
 #include <oneapi/tbb/parallel_pipeline.h>
@@ -42,9 +42,9 @@ private:
 // One block on its way through the pipeline: its points, then their terms.
 struct EvaluatedBlock {
     PointBlock points;
-    std::vector<double> terms;   // termine at each point: valore × passo
-    double lastValue = 0;        // valore at the last point
-    bool faulty = false;         // the evaluation or a product raised a fault flag
+    std::vector<double> terms;  // termine at each point: valore × passo
+    double lastValue = 0;       // valore at the last point
+    bool faulty = false;        // the evaluation or a product raised a fault flag
 };
 
 // Evaluates the integrand and the term at every point of the block, testing the flags once.
@@ -91,18 +91,19 @@ class BlockPipeline {
 public:
     BlockPipeline(Integrand integrand, const CourseInputs& inputs, const SumFields& fields,
                   double start, const EngineOptions& options)
-        : integrand_(integrand),
-          n_(inputs.n),
-          passo_(fields.passo),
-          blockPoints_(options.blockPoints == 0 ? 1 : options.blockPoints),
-          threads_(static_cast<int>(engineThreads(options))),
-          // A few blocks a thread in flight: enough to keep every thread busy while the adder
-          // waits for the next block in order, and a bounded memory whatever the interval
-          // (threads asked for beyond the machine's cores would never run at once).
-          tokens_(4 * std::min(engineThreads(options), machineThreads())),
-          slots_(tokens_),
-          blocks_(start, inputs.z2, blockPoints_, std::fegetround() == FE_TONEAREST),
-          sum_{0, fields.termine, fields.valore, 0}
+        : integrand_(integrand)
+        , n_(inputs.n)
+        , passo_(fields.passo)
+        , blockPoints_(options.blockPoints == 0 ? 1 : options.blockPoints)
+        , threads_(static_cast<int>(engineThreads(options)))
+        ,
+        // A few blocks a thread in flight: enough to keep every thread busy while the adder
+        // waits for the next block in order, and a bounded memory whatever the interval
+        // (threads asked for beyond the machine's cores would never run at once).
+        tokens_(4 * std::min(engineThreads(options), machineThreads()))
+        , slots_(tokens_)
+        , blocks_(start, inputs.z2, blockPoints_, std::fegetround() == FE_TONEAREST)
+        , sum_{0, fields.termine, fields.valore, 0}
     {
         std::fegetenv(&callerEnvironment_);
     }
@@ -115,14 +116,18 @@ public:
         arena.execute([&] {
             oneapi::tbb::parallel_pipeline(
                 tokens_,
-                make_filter<void, EvaluatedBlock*>(
-                    filter_mode::serial_in_order,
-                    [&](oneapi::tbb::flow_control& control) { return produce(control); })
-                    & make_filter<EvaluatedBlock*, EvaluatedBlock*>(
-                        filter_mode::parallel,
-                        [&](EvaluatedBlock* block) { return evaluateBlock(block); })
-                    & make_filter<EvaluatedBlock*, void>(
-                        filter_mode::serial_in_order, [&](EvaluatedBlock* block) { add(block); }));
+                make_filter<void, EvaluatedBlock*>(filter_mode::serial_in_order,
+                                                   [&](oneapi::tbb::flow_control& control) {
+                                                       return produce(control);
+                                                   })
+                    & make_filter<EvaluatedBlock*, EvaluatedBlock*>(filter_mode::parallel,
+                                                                    [&](EvaluatedBlock* block) {
+                                                                        return evaluateBlock(block);
+                                                                    })
+                    & make_filter<EvaluatedBlock*, void>(filter_mode::serial_in_order,
+                                                         [&](EvaluatedBlock* block) {
+                                                             add(block);
+                                                         }));
         });
     }
 
@@ -189,14 +194,14 @@ private:
     std::fenv_t callerEnvironment_;
 
     std::vector<EvaluatedBlock> slots_;
-    std::size_t produced_ = 0;           // blocks cut so far; touched by produce() only
-    PointBlocks blocks_;                 // touched by produce() only
-    SumSoFar sum_;                       // touched by add() only
+    std::size_t produced_ = 0;  // blocks cut so far; touched by produce() only
+    PointBlocks blocks_;        // touched by produce() only
+    SumSoFar sum_;              // touched by add() only
     std::optional<PointBlock> faultyBlock_;
-    std::atomic<bool> stopped_{false};   // set by add(), read by produce()
+    std::atomic<bool> stopped_{false};  // set by add(), read by produce()
 };
 
-} // namespace
+}  // namespace
 
 unsigned engineThreads(const EngineOptions& options)
 {
@@ -237,4 +242,4 @@ void sumFast(Integrand integrand, const CourseInputs& inputs, SumFields& fields,
         addPointsFrom(integrand, inputs, pipeline.faultyBlock()->first, fields, points);
 }
 
-} // namespace integration
+}  // namespace integration

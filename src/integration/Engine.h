@@ -1,6 +1,6 @@
 #pragma once
 
-#include "integration/Course.h"
+#include "Course.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,10 +10,10 @@ namespace integration {
 // How sumFast shares out its work. The defaults suit the calculator window; tests and the
 // benchmark change them to put block edges everywhere or to compare thread counts.
 struct EngineOptions {
-    unsigned threads = 0;                  // threads evaluating, the caller included; 0: one a core
-    std::size_t blockPoints = 16384;       // points evaluated together and tested once
-    std::uint64_t plainBelow = 100000;     // shorter sums run the plain course: starting the
-                                           // threads would cost more than it saves
+    unsigned threads = 0;               // threads evaluating, the caller included; 0: one a core
+    std::size_t blockPoints = 16384;    // points evaluated together and tested once
+    std::uint64_t plainBelow = 100000;  // shorter sums run the plain course: starting the
+                                        // threads would cost more than it saves
 };
 
 // The threads sumFast runs on with these options, the caller included.
@@ -32,4 +32,4 @@ unsigned engineThreads(const EngineOptions& options);
 void sumFast(Integrand integrand, const CourseInputs& inputs, SumFields& fields,
              std::uint64_t& points, const EngineOptions& options = {});
 
-} // namespace integration
+}  // namespace integration

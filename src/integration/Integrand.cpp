@@ -1,6 +1,6 @@
-#include "integration/Integrand.h"
+#include "Integrand.h"
 
-#include "runtime/Arithmetic.h"
+#include "Arithmetic.h"
 
 namespace integration {
 
@@ -23,20 +23,14 @@ double valueAt(Integrand integrand, double z, double n)
     switch (integrand) {
     case Integrand::Cosecant:
         return 1.0 / sine(z);  // the sum's own division; the caller tests it at once
-    case Integrand::PowerTimesSine:
-        return multiply(power(z, n), sine(z));
-    case Integrand::SineOverPower:
-        return divide(sine(z), power(z, n));
-    case Integrand::OverCosineSquared:
-        return divide(z, realPower(cosine(z), 2.0));
-    case Integrand::TangentPower:
-        return power(tangent(z), n);
-    case Integrand::CosineOverPower:
-        return divide(cosine(z), power(z, n));
-    case Integrand::SineSquared:
-        return realPower(sine(multiply(n, z)), 2.0);
+    case Integrand::PowerTimesSine: return multiply(power(z, n), sine(z));
+    case Integrand::SineOverPower: return divide(sine(z), power(z, n));
+    case Integrand::OverCosineSquared: return divide(z, realPower(cosine(z), 2.0));
+    case Integrand::TangentPower: return power(tangent(z), n);
+    case Integrand::CosineOverPower: return divide(cosine(z), power(z, n));
+    case Integrand::SineSquared: return realPower(sine(multiply(n, z)), 2.0);
     }
     return 0;
 }
 
-} // namespace integration
+}  // namespace integration

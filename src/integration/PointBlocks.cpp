@@ -1,4 +1,4 @@
-#include "integration/PointBlocks.h"
+#include "PointBlocks.h"
 
 #include <cassert>
 #include <cmath>
@@ -40,10 +40,13 @@ double uniformSpacing(double z)
     return successor - z;  // exact: both lie in one binade
 }
 
-} // namespace
+}  // namespace
 
 PointBlocks::PointBlocks(double start, double end, std::size_t maxCount, bool closedForm)
-    : next_(start), end_(end), maxCount_(maxCount), closedForm_(closedForm)
+    : next_(start)
+    , end_(end)
+    , maxCount_(maxCount)
+    , closedForm_(closedForm)
 {
     assert(maxCount >= 1);
 }
@@ -81,8 +84,8 @@ std::size_t PointBlocks::closedFormCount(const PointBlock& block) const
         const double z = block.point(k);
         return z < ceiling && z <= end_;
     };
-    std::size_t low = 0;             // fits(low)
-    std::size_t high = maxCount_;    // fits(k) is false or k is out of range for every k >= high
+    std::size_t low = 0;           // fits(low)
+    std::size_t high = maxCount_;  // fits(k) is false or k is out of range for every k >= high
     while (high - low > 1) {
         const std::size_t middle = low + (high - low) / 2;
         if (fits(middle))
@@ -93,4 +96,4 @@ std::size_t PointBlocks::closedFormCount(const PointBlock& block) const
     return low + 1;
 }
 
-} // namespace integration
+}  // namespace integration

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "integration/Course.h"
+#include "Course.h"
 
 #include <cstddef>
 
@@ -19,7 +19,7 @@ namespace integration {
 // accumulation itself, one after the other.
 struct PointBlock {
     double first = 0;
-    double spacing = 0;      // 0: the points are accumulated
+    double spacing = 0;  // 0: the points are accumulated
     std::size_t count = 0;
 
     bool closedForm() const { return spacing != 0; }
@@ -71,4 +71,4 @@ void PointBlock::forEachPoint(Visit&& visit) const
     }
 }
 
-} // namespace integration
+}  // namespace integration

@@ -12,4 +12,4 @@ struct SumFields {
     double valore = 0;     // the integrand at the last point
 };
 
-} // namespace integration
+}  // namespace integration

@@ -1,4 +1,4 @@
-#include "runtime/Arithmetic.h"
+#include "Arithmetic.h"
 
 #include <cmath>
 
@@ -15,4 +15,4 @@ double multiply(double left, double right) { return left * right; }
 double divide(double dividend, double divisor) { return dividend / divisor; }
 double power(double base, double exponent) { return std::pow(base, exponent); }
 
-} // namespace runtime
+}  // namespace runtime

@@ -29,4 +29,4 @@ double multiply(double left, double right);
 double divide(double dividend, double divisor);
 double power(double base, double exponent);
 
-} // namespace runtime
+}  // namespace runtime

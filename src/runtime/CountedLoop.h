@@ -16,4 +16,4 @@ void countedLoop(double start, double end, double step, Body&& body)
         body(counter);
 }
 
-} // namespace runtime
+}  // namespace runtime

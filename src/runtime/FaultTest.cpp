@@ -1,6 +1,6 @@
-#include "runtime/FaultTest.h"
+#include "FaultTest.h"
 
-#include "runtime/RuntimeError.h"
+#include "RuntimeError.h"
 
 #include <cfenv>
 
@@ -8,17 +8,11 @@ namespace runtime {
 
 namespace {
 constexpr int faultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
-}
+}  // namespace
 
-void clearFaultFlags()
-{
-    std::feclearexcept(FE_ALL_EXCEPT);
-}
+void clearFaultFlags() { std::feclearexcept(FE_ALL_EXCEPT); }
 
-bool faultFlagged()
-{
-    return std::fetestexcept(faultFlags) != 0;
-}
+bool faultFlagged() { return std::fetestexcept(faultFlags) != 0; }
 
 void testFaults(double point)
 {
@@ -34,4 +28,4 @@ void testFaults(double point)
     throw RuntimeError(ErrorKind::InvalidOperation, point);
 }
 
-} // namespace runtime
+}  // namespace runtime

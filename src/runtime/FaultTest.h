@@ -17,4 +17,4 @@ bool faultFlagged();
 // A division by zero is reported before an overflow, and both before an invalid operation.
 void testFaults(double point);
 
-} // namespace runtime
+}  // namespace runtime

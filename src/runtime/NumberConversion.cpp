@@ -1,6 +1,6 @@
-#include "runtime/NumberConversion.h"
+#include "NumberConversion.h"
 
-#include "runtime/RuntimeError.h"
+#include "RuntimeError.h"
 
 #include <charconv>
 #include <string>
@@ -9,12 +9,9 @@ namespace runtime {
 
 namespace {
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-} // namespace
+}  // namespace
 
 double toNumber(std::string_view text)
 {
@@ -59,4 +56,4 @@ double toNumber(std::string_view text)
     return negative ? -magnitude : magnitude;
 }
 
-} // namespace runtime
+}  // namespace runtime

@@ -21,4 +21,4 @@ namespace runtime {
 // denormal number, as rounding gives it.
 double toNumber(std::string_view text);
 
-} // namespace runtime
+}  // namespace runtime

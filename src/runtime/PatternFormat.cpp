@@ -1,4 +1,4 @@
-#include "runtime/PatternFormat.h"
+#include "PatternFormat.h"
 
 #include <charconv>
 #include <cmath>
@@ -25,8 +25,8 @@ int decimalsOf(std::string_view pattern)
 std::string exactDecimal(double magnitude)
 {
     std::vector<char> buffer(1500);
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                            magnitude, std::chars_format::fixed, 1074);
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                            std::chars_format::fixed, 1074);
     if (error != std::errc())
         throw std::invalid_argument("number too long to format");
     return std::string(buffer.data(), end);
@@ -45,7 +45,7 @@ void incrementDigits(std::string& digits)
     digits.insert(digits.begin(), '1');
 }
 
-} // namespace
+}  // namespace
 
 std::string formatPattern(double value, std::string_view pattern)
 {
@@ -70,7 +70,8 @@ std::string formatPattern(double value, std::string_view pattern)
     std::string decimalText = digits.substr(integerDigits);
     decimalText.erase(decimalText.find_last_not_of('0') + 1);
 
-    const bool zero = integerText.find_first_not_of('0') == std::string::npos && decimalText.empty();
+    const bool zero = integerText.find_first_not_of('0') == std::string::npos
+                   && decimalText.empty();
     if (zero)
         return "0";
     std::string text = std::signbit(value) ? "-" : "";
@@ -80,4 +81,4 @@ std::string formatPattern(double value, std::string_view pattern)
     return text;
 }
 
-} // namespace runtime
+}  // namespace runtime

@@ -18,4 +18,4 @@ namespace runtime {
 // Throws std::invalid_argument for any other pattern, and for an infinite or NaN value.
 std::string formatPattern(double value, std::string_view pattern);
 
-} // namespace runtime
+}  // namespace runtime

@@ -1,4 +1,4 @@
-#include "runtime/RuntimeError.h"
+#include "RuntimeError.h"
 
 #include <array>
 #include <charconv>
@@ -39,23 +39,26 @@ std::string pointText(double value)
     const double magnitude = std::fabs(value);
     const bool plain = magnitude == 0 || (magnitude >= 1e-6 && magnitude < 1e16);
     std::array<char, 32> buffer{};  // holds any double in either form
-    char* const end = plain ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                            std::chars_format::fixed).ptr
-                            : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+    char* const end = plain
+                        ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                        std::chars_format::fixed)
+                              .ptr
+                        : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
     return std::string(buffer.data(), end);
 }
 
-} // namespace
+}  // namespace
 
 RuntimeError::RuntimeError(ErrorKind kind, std::optional<double> point)
-    : std::runtime_error(kindName(kind)), kind_(kind), point_(point)
-{
-}
+    : std::runtime_error(kindName(kind))
+    , kind_(kind)
+    , point_(point)
+{ }
 
 std::string errorText(const RuntimeError& error)
 {
     std::string text = "Errore di run-time " + std::to_string(error.number()) + ": "
-                       + description(error.kind());
+                     + description(error.kind());
     if (error.point())
         text += " nel punto z = " + pointText(*error.point());
     return text;
@@ -72,4 +75,4 @@ std::string kindName(ErrorKind kind)
     return "unknown";
 }
 
-} // namespace runtime
+}  // namespace runtime

@@ -8,10 +8,10 @@ namespace runtime {
 
 // What went wrong. Each kind has a fixed error number, shown to the user beside its text.
 enum class ErrorKind {
-    InvalidOperation,   // 5: e.g. a negative base raised to a non-integer power, or 0 / 0
-    Overflow,           // 6: a result, or a typed number, beyond the range of a double
-    DivisionByZero,     // 11: a non-zero number divided by 0, or 0 to a negative power
-    EndlessSum,         // 513: bounds whose points would stop moving before they pass z2
+    InvalidOperation,  // 5: e.g. a negative base raised to a non-integer power, or 0 / 0
+    Overflow,          // 6: a result, or a typed number, beyond the range of a double
+    DivisionByZero,    // 11: a non-zero number divided by 0, or 0 to a negative power
+    EndlessSum,        // 513: bounds whose points would stop moving before they pass z2
 };
 
 int errorNumber(ErrorKind kind);
@@ -38,4 +38,4 @@ std::string errorText(const RuntimeError& error);
 // The short English name of a kind, for developer tools ("division-by-zero", ...).
 std::string kindName(ErrorKind kind);
 
-} // namespace runtime
+}  // namespace runtime

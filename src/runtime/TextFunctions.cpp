@@ -1,4 +1,4 @@
-#include "runtime/TextFunctions.h"
+#include "TextFunctions.h"
 
 namespace runtime {
 
@@ -20,4 +20,4 @@ int search(int start, const std::u16string& searched, const std::u16string& soug
     return found == std::u16string::npos ? 0 : static_cast<int>(found) + 1;
 }
 
-} // namespace runtime
+}  // namespace runtime

@@ -17,4 +17,4 @@ std::u16string concatenate(const std::u16string& first, const std::u16string& se
 // `start` (1-based), comparing character codes exactly; 0 when there is none.
 int search(int start, const std::u16string& searched, const std::u16string& sought);
 
-} // namespace runtime
+}  // namespace runtime

@@ -1,9 +1,9 @@
-#include "start/Form1.h"
+#include "Form1.h"
 
-#include "calculator/Form2.h"
-#include "runtime/forms/CommandButton.h"
-#include "start/Form1Description.h"
-#include "start/Form2Instance.h"
+#include "CommandButton.h"
+#include "Form1Description.h"
+#include "Form2.h"
+#include "Form2Instance.h"
 
 Form1::Form1(Form2Instance& calculatorWindow)
     : forms::Window(form1Description())
@@ -15,7 +15,4 @@ Form1::Form1(Form2Instance& calculatorWindow)
 
 // The first press creates the calculator window; every press shows it, in front of this window,
 // which stays open. A window already open keeps what the user typed, chose and computed.
-void Form1::Command1_Click()
-{
-    form2.get().Show();
-}
+void Form1::Command1_Click() { form2.get().Show(); }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "runtime/forms/Window.h"
+#include "Window.h"
 
 class Form2Instance;
 
 namespace forms {
 class CommandButton;
-} // namespace forms
+}  // namespace forms
 
 // The start window: the program's title, its subtitle, the table of the seven functions and their
 // integrals, and the button "Selezione e calcoli" that opens the calculator window.

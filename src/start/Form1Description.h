@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/forms/WindowDescription.h"
+#include "WindowDescription.h"
 
 // The start window "Form1" as it is stored: the window and its six controls.
 forms::WindowDescription form1Description();

@@ -1,6 +1,6 @@
-#include "start/Form2Instance.h"
+#include "Form2Instance.h"
 
-#include "calculator/Form2.h"
+#include "Form2.h"
 
 Form2Instance::Form2Instance() = default;
 

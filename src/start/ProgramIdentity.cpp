@@ -1,4 +1,4 @@
-#include "start/ProgramIdentity.h"
+#include "ProgramIdentity.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,8 +1,8 @@
 // The program starts on the start window and ends when its last open window is closed.
 
-#include "start/Form1.h"
-#include "start/Form2Instance.h"
-#include "start/ProgramIdentity.h"
+#include "Form1.h"
+#include "Form2Instance.h"
+#include "ProgramIdentity.h"
 
 #include <QApplication>
 

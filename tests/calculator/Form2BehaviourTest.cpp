@@ -47,7 +47,7 @@ const std::map<QString, std::function<void(Form2Driver&)>> userActions = {
     {"Enter in Text2", [](Form2Driver& d) { pressKey(d.box(2), enterKey); }},
 };
 
-} // namespace
+}  // namespace
 
 class Form2BehaviourTest : public QObject {
     Q_OBJECT
@@ -137,9 +137,8 @@ void Form2BehaviourTest::resultClearing_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("clears");
-    const QStringList clearing{"click the same option", "click another option",
-                               "digit into Text1",      "digit into Text2",
-                               "backspace in Text2",    "Delete in Text1",
+    const QStringList clearing{"click the same option", "click another option", "digit into Text1",
+                               "digit into Text2",      "backspace in Text2",   "Delete in Text1",
                                "paste into Text2"};
     for (const auto& [action, perform] : userActions) {
         Q_UNUSED(perform);
@@ -163,8 +162,8 @@ void Form2BehaviourTest::calcoloRunsTheSelectedOptionOnly_data()
 {
     QTest::addColumn<int>("option");
     QTest::addColumn<QString>("procedure");
-    const char* procedures[] = {"prima", "seconda", "terza", "quarta", "quinta", "sesta",
-                                "settima"};
+    const char* procedures[] = {"prima",  "seconda", "terza",  "quarta",
+                                "quinta", "sesta",   "settima"};
     for (int i = 0; i < 7; ++i)
         QTest::newRow(procedures[i]) << i + 1 << procedures[i];
 }

@@ -1,7 +1,7 @@
 #include "Form2Driver.h"
 
-#include "integration/Course.h"
-#include "runtime/RuntimeError.h"
+#include "Course.h"
+#include "RuntimeError.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -15,7 +15,7 @@ struct ReportedError {
     QString text;
 };
 
-} // namespace
+}  // namespace
 
 class Form2ComputationTest : public QObject {
     Q_OBJECT
@@ -37,14 +37,38 @@ void Form2ComputationTest::eachIntegrandThroughTheWindow_data()
     QTest::addColumn<QString>("z2");
     QTest::addColumn<QString>("n");
     QTest::addColumn<QString>("result");
-    QTest::newRow("1: csc z") << 1 << "0" << "1" << "" << "9.30391";
-    QTest::newRow("1: one point") << 1 << "0" << "0.0001" << "" << "0.01";
-    QTest::newRow("2: z^n sin z") << 2 << "0" << "1" << "1" << "0.30117";
-    QTest::newRow("3: sin z / z^n") << 3 << "1" << "2" << "2" << "0.47232";
-    QTest::newRow("4: z / cos^2 z") << 4 << "0" << "1" << "" << "0.94178";
-    QTest::newRow("5: tan^n z") << 5 << "0" << "0.7" << "2" << "0.14229";
-    QTest::newRow("6: cos z / z^n") << 6 << "1" << "2" << "3" << "0.08592";
-    QTest::newRow("7: sin^2(n z)") << 7 << "0" << "3.1416" << "1" << "1.5708";
+    QTest::newRow("1: csc z") << 1 << "0"
+                              << "1"
+                              << ""
+                              << "9.30391";
+    QTest::newRow("1: one point") << 1 << "0"
+                                  << "0.0001"
+                                  << ""
+                                  << "0.01";
+    QTest::newRow("2: z^n sin z") << 2 << "0"
+                                  << "1"
+                                  << "1"
+                                  << "0.30117";
+    QTest::newRow("3: sin z / z^n") << 3 << "1"
+                                    << "2"
+                                    << "2"
+                                    << "0.47232";
+    QTest::newRow("4: z / cos^2 z") << 4 << "0"
+                                    << "1"
+                                    << ""
+                                    << "0.94178";
+    QTest::newRow("5: tan^n z") << 5 << "0"
+                                << "0.7"
+                                << "2"
+                                << "0.14229";
+    QTest::newRow("6: cos z / z^n") << 6 << "1"
+                                    << "2"
+                                    << "3"
+                                    << "0.08592";
+    QTest::newRow("7: sin^2(n z)") << 7 << "0"
+                                   << "3.1416"
+                                   << "1"
+                                   << "1.5708";
 }
 
 void Form2ComputationTest::eachIntegrandThroughTheWindow()
@@ -157,8 +181,8 @@ void Form2ComputationTest::resultWiderThanItsBoxIsCutVisibly()
 {
     Form2Driver driver;
     driver.compute(1, "-1", "1");  // about 126335.779, the term nearest 0 dominating
-    const QString whole =
-        QString::fromStdString(integration::resultText(driver.window().sumFields().integrale));
+    const QString whole = QString::fromStdString(
+        integration::resultText(driver.window().sumFields().integrale));
     QVERIFY(whole.startsWith("126335"));
     QCOMPARE(driver.result(), whole);
 

@@ -2,11 +2,11 @@
 
 #include "TypedKeys.h"
 
-#include "calculator/Form2.h"
-#include "runtime/forms/CommandButton.h"
-#include "runtime/forms/Label.h"
-#include "runtime/forms/OptionButton.h"
-#include "runtime/forms/TextBox.h"
+#include "CommandButton.h"
+#include "Form2.h"
+#include "Label.h"
+#include "OptionButton.h"
+#include "TextBox.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "Form2Driver.h"
 
-#include "runtime/forms/ImageBox.h"
-#include "runtime/forms/Line.h"
+#include "ImageBox.h"
+#include "Line.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -12,10 +12,7 @@
 
 namespace {
 
-int pixels(int twips)
-{
-    return static_cast<int>(std::lround(twips / 15.0));
-}
+int pixels(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 
 QRect pixelBox(int left, int top, int width, int height)
 {
@@ -31,7 +28,7 @@ int stackingPlace(const QWidget* control)
 const QColor blue(0, 0, 255);
 const QColor lightGrey(0xC0, 0xC0, 0xC0);
 
-} // namespace
+}  // namespace
 
 class Form2LayoutTest : public QObject {
     Q_OBJECT
@@ -129,16 +126,26 @@ void Form2LayoutTest::texts_data()
     for (int i = 1; i <= 7; ++i)
         QTest::newRow(qPrintable("Option" + QString::number(i)))
             << "Option" + QString::number(i) << QString::number(i);
-    QTest::newRow("Text4") << "Text4" << "  n";
-    QTest::newRow("Text3") << "Text3" << "";
-    QTest::newRow("Text2") << "Text2" << "";
-    QTest::newRow("Text1") << "Text1" << "";
-    QTest::newRow("Command1") << "Command1" << "Calcolo";
-    QTest::newRow("Label10") << "Label10" << "Selezione";
-    QTest::newRow("Label2") << "Label2" << "Integrale definito";
-    QTest::newRow("Label5") << "Label5" << "";
-    QTest::newRow("Label4") << "Label4" << "z1 : estremo inferiore d'integrazione";
-    QTest::newRow("Label3") << "Label3" << "z2 : estremo superiore d'integrazione";
+    QTest::newRow("Text4") << "Text4"
+                           << "  n";
+    QTest::newRow("Text3") << "Text3"
+                           << "";
+    QTest::newRow("Text2") << "Text2"
+                           << "";
+    QTest::newRow("Text1") << "Text1"
+                           << "";
+    QTest::newRow("Command1") << "Command1"
+                              << "Calcolo";
+    QTest::newRow("Label10") << "Label10"
+                             << "Selezione";
+    QTest::newRow("Label2") << "Label2"
+                            << "Integrale definito";
+    QTest::newRow("Label5") << "Label5"
+                            << "";
+    QTest::newRow("Label4") << "Label4"
+                            << "z1 : estremo inferiore d'integrazione";
+    QTest::newRow("Label3") << "Label3"
+                            << "z2 : estremo superiore d'integrazione";
     QTest::newRow("Label1")
         << "Label1"
         << "GLI INTEGRALI INDEFINITI E DEFINITI DI 7 TRA LE  FUNZIONI  TRIGONOMETRICHE";
@@ -200,7 +207,8 @@ void Form2LayoutTest::fontsAndColours()
                                        : defaults.color(backRole);
     QCOMPARE(control->palette().color(textRole), text.isValid() ? text : defaultText);
     if (isLabel || background.isValid())
-        QCOMPARE(control->palette().color(backRole), background.isValid() ? background : defaultBack);
+        QCOMPARE(control->palette().color(backRole),
+                 background.isValid() ? background : defaultBack);
 }
 
 void Form2LayoutTest::labelsFitTheirText_data()
@@ -284,11 +292,10 @@ void Form2LayoutTest::tabOrder()
 
 void Form2LayoutTest::stackingOrder()
 {
-    const QStringList frontToBack{"Option1", "Option2", "Option3", "Option4", "Option5",
-                                  "Option6", "Option7", "Text4",   "Text3",   "Text2",
-                                  "Text1",   "Command1", "Image1", "Label10", "Line4",
-                                  "Line3",   "Line2",   "Image2",  "Label2",  "Label5",
-                                  "Label4",  "Label3",  "Label1"};
+    const QStringList frontToBack{"Option1", "Option2", "Option3", "Option4", "Option5", "Option6",
+                                  "Option7", "Text4",   "Text3",   "Text2",   "Text1",   "Command1",
+                                  "Image1",  "Label10", "Line4",   "Line3",   "Line2",   "Image2",
+                                  "Label2",  "Label5",  "Label4",  "Label3",  "Label1"};
     for (int i = 1; i < frontToBack.size(); ++i) {
         QVERIFY2(stackingPlace(form.control<QWidget>(frontToBack[i - 1]))
                      > stackingPlace(form.control<QWidget>(frontToBack[i])),

@@ -3,9 +3,9 @@
 // two and many threads, and with blocks so small that block edges fall everywhere: at a fault,
 // at a power of two, at the first and the last point.
 
-#include "integration/Course.h"
-#include "integration/Engine.h"
-#include "runtime/RuntimeError.h"
+#include "Course.h"
+#include "Engine.h"
+#include "RuntimeError.h"
 
 #include <gtest/gtest.h>
 
@@ -51,10 +51,7 @@ struct Outcome {
 };
 
 // The fields as an earlier run left them: a run with no point must keep termine and valore.
-SumFields earlierRun()
-{
-    return {0.5, 7.0, 3.25, -1.5};
-}
+SumFields earlierRun() { return {0.5, 7.0, 3.25, -1.5}; }
 
 template <typename Sum>
 Outcome run(const Case& c, Sum&& sum)
@@ -118,7 +115,7 @@ void expectIdentical(const Outcome& engine, const Outcome& plain)
 std::vector<EngineOptions> engineSettings()
 {
     return {
-        {1, 61, 0},      // the whole pipeline on the calling thread
+        {1, 61, 0},  // the whole pipeline on the calling thread
         {2, 61, 0},
         {8, 61, 0},
         {8, 4096, 0},
@@ -128,7 +125,7 @@ std::vector<EngineOptions> engineSettings()
 std::string describe(const EngineOptions& options)
 {
     return std::to_string(options.threads) + " threads, blocks of "
-           + std::to_string(options.blockPoints) + " points";
+         + std::to_string(options.blockPoints) + " points";
 }
 
 // The faults, each where its name says; the fixture test below makes sure of that.
@@ -138,19 +135,19 @@ const Case invalidAtLastPoint{"tan^n z: invalid at the very last point", Integra
                               "1.5", "1.570796999994184", "0.5"};
 const Case powerOverflows{"tan^n z: the power overflows near pi/2", Integrand::TangentPower, "1.5",
                           "1.6", "49"};
-const Case sumOverflows{"z^n sin z: the sum itself overflows", Integrand::PowerTimesSine,
-                        "1000001", "1000003", "51.365"};
+const Case sumOverflows{"z^n sin z: the sum itself overflows", Integrand::PowerTimesSine, "1000001",
+                        "1000003", "51.365"};
 
 const Case cases[] = {
     {"cosecant over [0, 1]", Integrand::Cosecant, "0", "1", ""},
     {"cosecant over [-1, 1]: through 0 and every binade near it", Integrand::Cosecant, "-1", "1",
      ""},
-    {"z^n sin z over [1e9, 1e9 + 1], points 2^-20 apart", Integrand::PowerTimesSine,
-     "1000000000", "1000000001", "0.5"},
+    {"z^n sin z over [1e9, 1e9 + 1], points 2^-20 apart", Integrand::PowerTimesSine, "1000000000",
+     "1000000001", "0.5"},
     {"cos z / z^n over [1e10, 1e10 + 1], points 2^-19 apart", Integrand::CosineOverPower,
      "10000000000", "10000000001", "1"},
-    {"sin^2(nz) from a first point of exactly -2, towards and across -1",
-     Integrand::SineSquared, "-2.0001", "-0.9", "3"},
+    {"sin^2(nz) from a first point of exactly -2, towards and across -1", Integrand::SineSquared,
+     "-2.0001", "-0.9", "3"},
     {"z / cos^2 z across pi/2, huge terms", Integrand::OverCosineSquared, "1.5", "1.65", ""},
     invalidMidSum,
     invalidAtLastPoint,
@@ -163,9 +160,9 @@ const Case cases[] = {
     {"no point: empty boxes", Integrand::SineSquared, "", "", ""},
 };
 
-class EngineIdentity : public testing::TestWithParam<Case> {};
+class EngineIdentity : public testing::TestWithParam<Case> { };
 
-} // namespace
+}  // namespace
 
 TEST_P(EngineIdentity, GivesThePlainCoursesFieldsPointsAndError)
 {
@@ -237,13 +234,14 @@ TEST(EngineIdentityWithAFaultFlaggedBefore, ReportsItAtTheFirstPoint)
     };
     const Outcome plain = run(c, flaggedFirst([&](const CourseInputs& inputs, SumFields& fields,
                                                   std::uint64_t& points) {
-        integration::sumPlain(c.integrand, inputs, fields, points);
-    }));
+                                  integration::sumPlain(c.integrand, inputs, fields, points);
+                              }));
     ASSERT_EQ(plain.error, ErrorKind::Overflow);
-    const Outcome engine = run(c, flaggedFirst([&](const CourseInputs& inputs, SumFields& fields,
-                                                   std::uint64_t& points) {
-        integration::sumFast(c.integrand, inputs, fields, points, {8, 61, 0});
-    }));
+    const Outcome engine
+        = run(c, flaggedFirst(
+                     [&](const CourseInputs& inputs, SumFields& fields, std::uint64_t& points) {
+                         integration::sumFast(c.integrand, inputs, fields, points, {8, 61, 0});
+                     }));
     expectIdentical(engine, plain);
     std::feclearexcept(FE_ALL_EXCEPT);
 }

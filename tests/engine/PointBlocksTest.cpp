@@ -1,9 +1,9 @@
 // The points that the engine's blocks hand out must be the points of the counted loop, bit for
 // bit: the closed form inside a binade, the accumulation across powers of two and near 0.
 
-#include "integration/Course.h"
-#include "integration/PointBlocks.h"
-#include "runtime/CountedLoop.h"
+#include "PointBlocks.h"
+#include "CountedLoop.h"
+#include "Course.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,7 @@ Window around(double centre)
     return {centre - halfWidth, centre + halfWidth};
 }
 
-} // namespace
+}  // namespace
 
 TEST(PointBlocks, AreTheAccumulatedPointsAcrossPowersOfTwoAndNearZero)
 {
@@ -88,9 +88,9 @@ TEST(PointBlocks, AreTheAccumulatedPointsAcrossPowersOfTwoAndNearZero)
         ASSERT_GT(expected.size(), 100u);
         for (const std::size_t maxCount : {1u, 2u, 7u, 64u, 1000u, 1u << 20}) {
             SCOPED_TRACE("window from " + std::to_string(window.start) + " to "
-                         + std::to_string(window.end) + ", blocks of "
-                         + std::to_string(maxCount));
-            const std::vector<double> points = blockPoints(window.start, window.end, maxCount).points;
+                         + std::to_string(window.end) + ", blocks of " + std::to_string(maxCount));
+            const std::vector<double> points
+                = blockPoints(window.start, window.end, maxCount).points;
             EXPECT_EQ(points.size(), expected.size());
             const std::size_t k = firstDifference(points, expected);
             if (k < points.size() && k < expected.size())

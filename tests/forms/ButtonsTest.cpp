@@ -1,8 +1,8 @@
 #include "TypedKeys.h"
 
-#include "runtime/forms/CommandButton.h"
-#include "runtime/forms/OptionButton.h"
-#include "runtime/forms/TextBox.h"
+#include "CommandButton.h"
+#include "OptionButton.h"
+#include "TextBox.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -42,7 +42,7 @@ struct ButtonsFixture {
     }
 };
 
-} // namespace
+}  // namespace
 
 class ButtonsTest : public QObject {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "runtime/forms/Fonts.h"
+#include "Fonts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -1,4 +1,4 @@
-#include "runtime/forms/ImageBox.h"
+#include "ImageBox.h"
 
 #include <QImage>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "runtime/forms/Fonts.h"
-#include "runtime/forms/Label.h"
+#include "Label.h"
+#include "Fonts.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -22,7 +22,7 @@ int firstInkColumn(forms::Label& label)
     return -1;
 }
 
-} // namespace
+}  // namespace
 
 class LabelTest : public QObject {
     Q_OBJECT

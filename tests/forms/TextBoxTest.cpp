@@ -1,6 +1,6 @@
 #include "TypedKeys.h"
 
-#include "runtime/forms/TextBox.h"
+#include "TextBox.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -35,7 +35,7 @@ struct BoxFixture {
     }
 };
 
-} // namespace
+}  // namespace
 
 class TextBoxTest : public QObject {
     Q_OBJECT
@@ -54,10 +54,7 @@ private slots:
     void changeFollowsEveryChangeOfText();
 };
 
-void TextBoxTest::initTestCase()
-{
-    QApplication::clipboard()->setText("99");
-}
+void TextBoxTest::initTestCase() { QApplication::clipboard()->setText("99"); }
 
 void TextBoxTest::onlyTypedCharactersReachKeyPress_data()
 {
@@ -162,9 +159,7 @@ void TextBoxTest::handlerMayTypeAnotherCharacter()
 void TextBoxTest::eachCharacterOfAKeyIsFilteredAlone()
 {
     BoxFixture fixture("1");
-    fixture.answer = [](std::int16_t code) {
-        return code == 'x' ? std::int16_t{0} : code;
-    };
+    fixture.answer = [](std::int16_t code) { return code == 'x' ? std::int16_t{0} : code; };
     pressKey(fixture.box, TypedKey{Qt::Key_unknown, Qt::NoModifier, "2x3"});
     QCOMPARE(fixture.codes, std::vector<int>({'2', 'x', '3'}));
     QCOMPARE(fixture.box->Text(), QString("123"));
@@ -176,7 +171,7 @@ void TextBoxTest::changeFollowsEveryChangeOfText()
     QSignalSpy changes(fixture.box, &forms::TextBox::Change);
     typeText(fixture.box, "12");
     fixture.box->setText("7");
-    fixture.box->insert("8");  // as a paste from the box's menu does
+    fixture.box->insert("8");    // as a paste from the box's menu does
     fixture.box->setText("78");  // no change, no Change
     QCOMPARE(changes.count(), 4);
     QCOMPARE(fixture.box->Text(), QString("78"));

@@ -1,10 +1,10 @@
-#include "runtime/forms/CommandButton.h"
-#include "runtime/forms/ImageBox.h"
-#include "runtime/forms/Label.h"
-#include "runtime/forms/Line.h"
-#include "runtime/forms/OptionButton.h"
-#include "runtime/forms/TextBox.h"
-#include "runtime/forms/Window.h"
+#include "Window.h"
+#include "CommandButton.h"
+#include "ImageBox.h"
+#include "Label.h"
+#include "Line.h"
+#include "OptionButton.h"
+#include "TextBox.h"
 
 #include <QApplication>
 #include <QImage>
@@ -57,7 +57,7 @@ bool standsInFrontOf(const QWidget* front, const QWidget* back)
     return stackingPlace(front) > stackingPlace(back);
 }
 
-} // namespace
+}  // namespace
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -130,12 +130,12 @@ void WindowTest::coloursAreReadAsBlueGreenRed_data()
     QTest::addColumn<int>("role");
     QTest::addColumn<QColor>("colour");
     QTest::newRow("window background") << "" << int(QPalette::Window) << QColor(0xC0, 0xC0, 0xC0);
-    QTest::newRow("label background 0x000000FF") << "Label1" << int(QPalette::Window)
-                                                 << QColor(255, 0, 0);
-    QTest::newRow("option text 0x00FF0000") << "Option1" << int(QPalette::WindowText)
-                                            << QColor(0, 0, 255);
-    QTest::newRow("option background 0x0000FF00") << "Option1" << int(QPalette::Window)
-                                                  << QColor(0, 255, 0);
+    QTest::newRow("label background 0x000000FF")
+        << "Label1" << int(QPalette::Window) << QColor(255, 0, 0);
+    QTest::newRow("option text 0x00FF0000")
+        << "Option1" << int(QPalette::WindowText) << QColor(0, 0, 255);
+    QTest::newRow("option background 0x0000FF00")
+        << "Option1" << int(QPalette::Window) << QColor(0, 255, 0);
 }
 
 void WindowTest::coloursAreReadAsBlueGreenRed()
@@ -185,7 +185,8 @@ void WindowTest::stackingPutsButtonsAndBoxesBeforeLabelsAndPictures()
     QVERIFY(standsInFrontOf(text, label));
     QCOMPARE(window.childAt(QPoint(25, 25)), text);  // where the two overlap
     QVERIFY(standsInFrontOf(line, image));
-    QVERIFY(standsInFrontOf(window.control<QWidget>("Option1"), window.control<QWidget>("Option2")));
+    QVERIFY(
+        standsInFrontOf(window.control<QWidget>("Option1"), window.control<QWidget>("Option2")));
     QVERIFY(standsInFrontOf(window.control<QWidget>("Option2"), image));
 }
 

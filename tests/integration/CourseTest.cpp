@@ -1,5 +1,5 @@
-#include "integration/Course.h"
-#include "runtime/RuntimeError.h"
+#include "Course.h"
+#include "RuntimeError.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +43,8 @@ struct Case {
     const char* z1;
     const char* z2;
     const char* n;
-    const char* result;                  // nullptr when the run ends in an error
-    std::uint64_t points;                // points evaluated, the failing one included
+    const char* result;    // nullptr when the run ends in an error
+    std::uint64_t points;  // points evaluated, the failing one included
     std::optional<ErrorKind> error = {};
     std::optional<double> failingPoint = {};
 };
@@ -52,7 +52,7 @@ struct Case {
 std::string describe(const Case& c)
 {
     return "integrand " + std::to_string(c.integrand) + ", z1 \"" + c.z1 + "\", z2 \"" + c.z2
-           + "\", n \"" + c.n + "\"";
+         + "\", n \"" + c.n + "\"";
 }
 
 void expectCases(std::initializer_list<Case> cases)
@@ -78,16 +78,16 @@ constexpr auto divisionByZero = ErrorKind::DivisionByZero;
 constexpr auto invalid = ErrorKind::InvalidOperation;
 constexpr auto overflow = ErrorKind::Overflow;
 
-} // namespace
+}  // namespace
 
 TEST(Course, Cosecant)
 {
     expectCases({
         {1, "0", "1", "", "9.30391", 999'900},
-        {1, "", "1", "", "9.30391", 999'900},        // an empty box counts as 0
-        {1, "abc", "1", "", "9.30391", 999'900},     // so does a text with no number
+        {1, "", "1", "", "9.30391", 999'900},     // an empty box counts as 0
+        {1, "abc", "1", "", "9.30391", 999'900},  // so does a text with no number
         {1, "0", "0.0001", "", "0.01", 1},
-        {1, "1", "1", "", "0", 0},                   // start above z2: no point
+        {1, "1", "1", "", "0", 0},  // start above z2: no point
         {1, "2", "1", "", "0", 0},
         {1, "", "", "", "0", 0},
         {1, "-0.0001", "1", "", nullptr, 1, divisionByZero, 0.0},
@@ -112,19 +112,19 @@ TEST(Course, PowerOfZ)
         {2, "-1.0001", "-0.5", "3", "0.17103", 500'000},
         {2, "-1.0001", "-0.5", "3.0", "0.17103", 500'000},
         {3, "-1", "1", "0.5", nullptr, 1, invalid, -0.9999},
-        {3, "-0.0001", "1", "1", nullptr, 1, invalid, 0.0},          // 0 / 0
-        {6, "-0.0001", "1", "1", nullptr, 1, divisionByZero, 0.0},   // 1 / 0
-        {2, "-0.0001", "1", "1", "0.30117", 1'000'000},              // a term of 0
+        {3, "-0.0001", "1", "1", nullptr, 1, invalid, 0.0},         // 0 / 0
+        {6, "-0.0001", "1", "1", nullptr, 1, divisionByZero, 0.0},  // 1 / 0
+        {2, "-0.0001", "1", "1", "0.30117", 1'000'000},             // a term of 0
         {2, "-0.0001", "1", "-1", nullptr, 1, divisionByZero, 0.0},
         {3, "-0.0001", "1", "-1", nullptr, 1, divisionByZero, 0.0},
         {6, "-0.0001", "1", "-1", nullptr, 1, divisionByZero, 0.0},
         {3, "-0.0002", "0.0001", "1", "0.0002", 201},
         {3, "-0.0002", "0.0001", "2", "-5378549524908.48047", 201},
-        {2, "9", "10", "400", nullptr, 1, overflow, 9.0001},          // 9.0001^400
+        {2, "9", "10", "400", nullptr, 1, overflow, 9.0001},               // 9.0001^400
         {3, "0.0009", "0.001", "200", nullptr, 1, divisionByZero, 0.001},  // power is 0
         {6, "0.0009", "0.001", "200", nullptr, 1, divisionByZero, 0.001},
-        {2, "0.0009", "0.001", "200", "0", 1},                        // a term of 0
-        {3, "0.0009", "0.001", "105", nullptr, 1, overflow, 0.001},   // a tiny power
+        {2, "0.0009", "0.001", "200", "0", 1},                       // a term of 0
+        {3, "0.0009", "0.001", "105", nullptr, 1, overflow, 0.001},  // a tiny power
     });
 }
 
@@ -223,11 +223,11 @@ TEST(Course, EndlessSumsAreRefusedBeforeTheFirstPoint)
         bool refused;
     };
     const Bounds cases[] = {
-        {"0", "17179869184", true},                  // z2 at 2^34: the points stick there
+        {"0", "17179869184", true},  // z2 at 2^34: the points stick there
         {"17179869184", "17179869185", true},
-        {"-17179869185", "0", true},                 // the start below -2^34 never moves
+        {"-17179869185", "0", true},                   // the start below -2^34 never moves
         {"-17179869184.0001", "-17179869184", false},  // start rounds to -2^34, which moves
-        {"17179869180", "17179869170", false},       // start above z2: no point, no error
+        {"17179869180", "17179869170", false},         // start above z2: no point, no error
         {"17179869183.9999", "17179869183.99999", false},
     };
     for (const Bounds& c : cases) {

@@ -1,5 +1,5 @@
-#include "integration/Course.h"
-#include "runtime/CountedLoop.h"
+#include "CountedLoop.h"
+#include "Course.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ std::vector<double> pointsOf(double z1, double z2)
     return points;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Points, AccumulateTheirRoundings)
 {

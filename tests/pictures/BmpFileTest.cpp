@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace qor::pictures::testing {
+namespace pictures::testing {
 namespace {
 
 std::uint32_t littleEndian(const QByteArray& bytes, qsizetype offset, int byteCount)
@@ -33,20 +33,23 @@ TEST(BmpWriter, WritesHeadersBottomRowFirstInBlueGreenRedOrderWithZeroFill)
     image.setPixel(2, 1, qRgb(16, 17, 18));
 
     const std::vector<std::uint8_t> expected = {
-        'B', 'M', 78, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,           // file header
-        40, 0, 0, 0, 3, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0,         // size, width, height, planes, bits
-        0, 0, 0, 0, 24, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,          // compression, data size, resolution
-        0, 0, 0, 0, 0, 0, 0, 0,                                   // no colour table
-        12, 11, 10, 15, 14, 13, 18, 17, 16, 0, 0, 0,              // bottom row
-        3, 2, 1, 6, 5, 4, 9, 8, 7, 0, 0, 0,                       // top row
+        'B', 'M', 78, 0,  0,  0,  0,  0,  0,  0, 54, 0, 0, 0,  // file header
+        40,  0,   0,  0,  3,  0,  0,  0,  2,  0, 0,  0, 1, 0,
+        24,  0,  // size, width, height, planes, bits
+        0,   0,   0,  0,  24, 0,  0,  0,  0,  0, 0,  0, 0, 0,
+        0,   0,                                          // compression, data size, resolution
+        0,   0,   0,  0,  0,  0,  0,  0,                 // no colour table
+        12,  11,  10, 15, 14, 13, 18, 17, 16, 0, 0,  0,  // bottom row
+        3,   2,   1,  6,  5,  4,  9,  8,  7,  0, 0,  0,  // top row
     };
     const QByteArray bytes = encodeBmp24(image);
     ASSERT_EQ(bytes.size(), static_cast<qsizetype>(expected.size()));
     for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(static_cast<std::uint8_t>(bytes.at(static_cast<qsizetype>(i))), expected[i]) << "byte " << i;
+        EXPECT_EQ(static_cast<std::uint8_t>(bytes.at(static_cast<qsizetype>(i))), expected[i])
+            << "byte " << i;
 }
 
-class CommittedPicture : public ::testing::TestWithParam<PictureFile> {};
+class CommittedPicture : public ::testing::TestWithParam<PictureFile> { };
 
 TEST_P(CommittedPicture, HasTheHeadersOfAPlain24BitBitmap)
 {
@@ -67,7 +70,8 @@ TEST_P(CommittedPicture, HasTheHeadersOfAPlain24BitBitmap)
         {"pixel data offset", 10, 4, 54},
         {"information header size", 14, 4, 40},
         {"width", 18, 4, static_cast<std::uint32_t>(picture.width)},
-        {"height, positive for bottom row first", 22, 4, static_cast<std::uint32_t>(picture.height)},
+        {"height, positive for bottom row first", 22, 4,
+         static_cast<std::uint32_t>(picture.height)},
         {"planes", 26, 2, 1},
         {"bits per pixel", 28, 2, 24},
         {"compression", 30, 4, 0},
@@ -118,5 +122,5 @@ INSTANTIATE_TEST_SUITE_P(Pictures, CommittedPicture, ::testing::ValuesIn(allPict
                              return name;
                          });
 
-} // namespace
-} // namespace qor::pictures::testing
+}  // namespace
+}  // namespace pictures::testing

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-namespace qor::pictures::testing {
+namespace pictures::testing {
 
 QString sourcePath(const PictureFile& picture)
 {
@@ -22,9 +22,6 @@ QByteArray readAll(const QString& path)
     return file.readAll();
 }
 
-QImage loadResource(const PictureFile& picture)
-{
-    return QImage(resourcePath(picture));
-}
+QImage loadResource(const PictureFile& picture) { return QImage(resourcePath(picture)); }
 
-} // namespace qor::pictures::testing
+}  // namespace pictures::testing

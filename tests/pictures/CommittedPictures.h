@@ -7,10 +7,10 @@
 #include <QImage>
 #include <QString>
 
-namespace qor::pictures::testing {
+namespace pictures::testing {
 
 struct PictureFile {
-    const char* name;   // file name without ".bmp"
+    const char* name;  // file name without ".bmp"
     int width;
     int height;
     int fileLength;
@@ -27,4 +27,4 @@ QByteArray readAll(const QString& path);
 // The picture loaded from its resource, as the windows load it.
 QImage loadResource(const PictureFile& picture);
 
-} // namespace qor::pictures::testing
+}  // namespace pictures::testing

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace qor::pictures::testing {
+namespace pictures::testing {
 namespace {
 
 constexpr int white = 255;
@@ -18,11 +18,11 @@ constexpr int white = 255;
 // the right and 3 up.
 struct TableBand {
     const char* what;
-    int top;                      // top and bottom of the ink of the whole row
+    int top;  // top and bottom of the ink of the whole row
     int bottom;
     std::optional<int> labelTop;  // the function column's label, where there is one
     int labelBottom;
-    int formulaLeft;              // the integral column's formula or heading
+    int formulaLeft;  // the integral column's formula or heading
     int formulaRight;
 };
 
@@ -44,8 +44,8 @@ constexpr int integralColumnLeft = 150;
 struct Copy {
     const char* name;
     QImage image;
-    QPoint shift;       // where the start copy's (0, 0) lies in this copy
-    int firstColumn;    // columns before it carry the copy's edge line, not the table
+    QPoint shift;     // where the start copy's (0, 0) lies in this copy
+    int firstColumn;  // columns before it carry the copy's edge line, not the table
 };
 
 std::vector<Copy> copies()
@@ -76,7 +76,8 @@ TEST(FormulaTable, RowsBetweenTheBandsAreBlankInBothCopies)
         for (const TableBand& band : bands) {
             const QRect gap(QPoint(copy.firstColumn, previousBottom + 1 + copy.shift.y()),
                             QPoint(copy.image.width() - 1, band.top - 1 + copy.shift.y()));
-            EXPECT_TRUE(inkIn(copy.image, gap & copy.image.rect()).isNull()) << "above " << band.what;
+            EXPECT_TRUE(inkIn(copy.image, gap & copy.image.rect()).isNull())
+                << "above " << band.what;
             previousBottom = band.bottom;
         }
         const QRect belowTable(QPoint(copy.firstColumn, previousBottom + 1 + copy.shift.y()),
@@ -90,7 +91,9 @@ TEST(FormulaTable, FunctionLabelsFillTheirBandsExactly)
     for (const Copy& copy : copies()) {
         SCOPED_TRACE(copy.name);
         for (const TableBand& band : bands) {
-            const QRect column = QRect(QPoint(0, band.top), QPoint(functionColumnRight, band.bottom)).translated(copy.shift);
+            const QRect column = QRect(QPoint(0, band.top),
+                                       QPoint(functionColumnRight, band.bottom))
+                                     .translated(copy.shift);
             const QRect ink = inkIn(copy.image, column);
             if (!band.labelTop) {
                 EXPECT_TRUE(ink.isNull()) << band.what;
@@ -119,7 +122,8 @@ TEST(FormulaTable, FormulasAndHeadingsSpanTheIntegralColumnInsideTheirBands)
             ASSERT_FALSE(ink.isNull()) << band.what;
             EXPECT_EQ(ink.left(), band.formulaLeft) << band.what;
             EXPECT_EQ(ink.right(), band.formulaRight) << band.what;
-            EXPECT_LE(ink.top(), band.top + (std::string_view(band.what) == "row 2" ? 2 : 0)) << band.what;
+            EXPECT_LE(ink.top(), band.top + (std::string_view(band.what) == "row 2" ? 2 : 0))
+                << band.what;
         }
     }
 }
@@ -127,7 +131,9 @@ TEST(FormulaTable, FormulasAndHeadingsSpanTheIntegralColumnInsideTheirBands)
 TEST(FormulaTable, NothingStandsBetweenTheColumns)
 {
     const QImage start = loadResource(formulaStart);
-    EXPECT_TRUE(inkIn(start, QRect(QPoint(functionColumnRight + 1, 0), QPoint(integralColumnLeft - 1, 524))).isNull());
+    EXPECT_TRUE(
+        inkIn(start, QRect(QPoint(functionColumnRight + 1, 0), QPoint(integralColumnLeft - 1, 524)))
+            .isNull());
 }
 
 // Labels and headings are printed without smoothing; the formulas are smoothed.
@@ -164,7 +170,8 @@ TEST(FormulaTable, CalculatorCopyIsTheStartCopyMovedRightAndUp)
             if (calculator.rect().contains(moved))
                 differing += grey(start, x, y) != grey(calculator, moved.x(), moved.y()) ? 1 : 0;
             else
-                EXPECT_EQ(grey(start, x, y), white) << "the move loses start pixel " << x << ", " << y;
+                EXPECT_EQ(grey(start, x, y), white)
+                    << "the move loses start pixel " << x << ", " << y;
         }
     }
     EXPECT_EQ(differing, 0);
@@ -177,5 +184,5 @@ TEST(FormulaTable, CalculatorCopyIsTheStartCopyMovedRightAndUp)
     EXPECT_TRUE(inkIn(calculator, QRect(QPoint(1, 522), QPoint(694, 522))).isNull());
 }
 
-} // namespace
-} // namespace qor::pictures::testing
+}  // namespace
+}  // namespace pictures::testing

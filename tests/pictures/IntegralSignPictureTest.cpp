@@ -7,7 +7,7 @@
 
 #include <QRect>
 
-namespace qor::pictures::testing {
+namespace pictures::testing {
 namespace {
 
 int grey(const QImage& image, int x, int y) { return qRed(image.pixel(x, y)); }
@@ -43,15 +43,19 @@ TEST(IntegralSignPicture, PartsStandWhereTheCalculatorExpectsThem)
         QRect searched;
         QRect ink;
     } parts[] = {
-        {"integral sign", QRect(QPoint(0, 30), QPoint(75, 145)), QRect(QPoint(38, 36), QPoint(75, 140))},
-        {"upper limit z2", QRect(QPoint(78, 0), QPoint(176, 45)), QRect(QPoint(84, 22), QPoint(102, 37))},
-        {"lower limit z1", QRect(QPoint(0, 146), QPoint(176, 179)), QRect(QPoint(32, 151), QPoint(49, 166))},
-        {"f(z) dz", QRect(QPoint(76, 50), QPoint(149, 120)), QRect(QPoint(76, 77), QPoint(134, 97))},
+        {"integral sign", QRect(QPoint(0, 30), QPoint(75, 145)),
+         QRect(QPoint(38, 36), QPoint(75, 140))},
+        {"upper limit z2", QRect(QPoint(78, 0), QPoint(176, 45)),
+         QRect(QPoint(84, 22), QPoint(102, 37))},
+        {"lower limit z1", QRect(QPoint(0, 146), QPoint(176, 179)),
+         QRect(QPoint(32, 151), QPoint(49, 166))},
+        {"f(z) dz", QRect(QPoint(76, 50), QPoint(149, 120)),
+         QRect(QPoint(76, 77), QPoint(134, 97))},
     };
     for (const auto& part : parts)
         EXPECT_EQ(inkIn(picture, part.searched), part.ink) << part.part;
     EXPECT_TRUE(inkIn(picture, QRect(QPoint(0, 0), QPoint(176, 21))).isNull());
 }
 
-} // namespace
-} // namespace qor::pictures::testing
+}  // namespace
+}  // namespace pictures::testing

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace qor::pictures::math {
+namespace pictures::math {
 namespace {
 
 QImage render(const NodePtr& node, const Style& style, QPointF origin)
@@ -49,8 +49,9 @@ TEST(IntegralSign, InkIsExactlyAsTallAsAskedWhereverTheLineFalls)
 
 TEST(Fraction, SetsTheNumeratorOverABlackBarOverTheDenominator)
 {
-    const QImage image = render(fraction(upright(QStringLiteral("1")), upright(QStringLiteral("2"))), Style{},
-                                QPointF(20, 60));
+    const QImage image = render(fraction(upright(QStringLiteral("1")),
+                                         upright(QStringLiteral("2"))),
+                                Style{}, QPointF(20, 60));
     // The bar is the one row whose ink is a solid black run as wide as the fraction.
     std::optional<int> bar;
     for (int y = 0; y < image.height(); ++y) {
@@ -74,5 +75,5 @@ TEST(Fraction, SetsTheNumeratorOverABlackBarOverTheDenominator)
     EXPECT_GE(inkBelow, 10);
 }
 
-} // namespace
-} // namespace qor::pictures::math
+}  // namespace
+}  // namespace pictures::math

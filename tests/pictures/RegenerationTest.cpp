@@ -8,16 +8,17 @@
 
 #include <gtest/gtest.h>
 
-namespace qor::pictures::testing {
+namespace pictures::testing {
 namespace {
 
 TEST(Regeneration, DrawingAnewGivesTheCommittedFiles)
 {
     const QImage start = drawFormulaTable();
     EXPECT_TRUE(encodeBmp24(start) == readAll(sourcePath(formulaStart)));
-    EXPECT_TRUE(encodeBmp24(formulaTableForCalculator(start)) == readAll(sourcePath(formulaCalculator)));
+    EXPECT_TRUE(encodeBmp24(formulaTableForCalculator(start))
+                == readAll(sourcePath(formulaCalculator)));
     EXPECT_TRUE(encodeBmp24(drawIntegralSignPicture()) == readAll(sourcePath(integralSign)));
 }
 
-} // namespace
-} // namespace qor::pictures::testing
+}  // namespace
+}  // namespace pictures::testing

@@ -1,6 +1,6 @@
-#include "runtime/Arithmetic.h"
-#include "runtime/FaultTest.h"
-#include "runtime/RuntimeError.h"
+#include "FaultTest.h"
+#include "Arithmetic.h"
+#include "RuntimeError.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ std::optional<ErrorKind> faultAfter(const std::function<double()>& operation)
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 TEST(FaultTest, FindsTheFaultsOfTheArithmeticAndNothingElse)
 {
@@ -43,8 +43,8 @@ TEST(FaultTest, FindsTheFaultsOfTheArithmeticAndNothingElse)
         {"divisor of zero", [] { return divide(1, 0); }, ErrorKind::DivisionByZero},
         {"zero over zero", [] { return divide(0, 0); }, ErrorKind::InvalidOperation},
         {"product beyond the range", [] { return multiply(1e300, 1e10); }, ErrorKind::Overflow},
-        {"infinity times zero names its cause",
-         [] { return multiply(power(0, -1), sine(0)); }, ErrorKind::DivisionByZero},
+        {"infinity times zero names its cause", [] { return multiply(power(0, -1), sine(0)); },
+         ErrorKind::DivisionByZero},
         {"underflow is no fault", [] { return power(0.001, 200); }, std::nullopt},
         {"denormal product is no fault", [] { return multiply(1e-310, 1e-6); }, std::nullopt},
         {"negative base, integer exponent", [] { return power(-2, 3); }, std::nullopt},

@@ -1,5 +1,5 @@
-#include "runtime/NumberConversion.h"
-#include "runtime/RuntimeError.h"
+#include "NumberConversion.h"
+#include "RuntimeError.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +15,29 @@ TEST(NumberConversion, ReadsTheNumberAtTheStartOfTheText)
         double expected;
     };
     const Case cases[] = {
-        {"", 0},           {"-", 0},         {".", 0},          {"+", 0},
-        {"-.", 0},         {"abc", 0},       {" 5", 0},         {"e5", 0},
-        {"0", 0},          {"1", 1},         {"-1", -1},        {"+1.2", 1.2},
-        {".5", 0.5},       {"-.5", -0.5},    {"5.", 5},         {"1-2.3.4", 1},
-        {"12 34", 12},     {"1e5", 1},       {"1,5", 1},        {"3.0", 3},
-        {"--1", 0},        {"+-1", 0},       {"0.0001", 0.0001},
+        {"", 0},
+        {"-", 0},
+        {".", 0},
+        {"+", 0},
+        {"-.", 0},
+        {"abc", 0},
+        {" 5", 0},
+        {"e5", 0},
+        {"0", 0},
+        {"1", 1},
+        {"-1", -1},
+        {"+1.2", 1.2},
+        {".5", 0.5},
+        {"-.5", -0.5},
+        {"5.", 5},
+        {"1-2.3.4", 1},
+        {"12 34", 12},
+        {"1e5", 1},
+        {"1,5", 1},
+        {"3.0", 3},
+        {"--1", 0},
+        {"+-1", 0},
+        {"0.0001", 0.0001},
         {"1000000001", 1000000001},
         {"-0.0001", -0.0001},
         {"10000000000.0000001", 10000000000.0000001},
@@ -52,8 +69,8 @@ TEST(NumberConversion, KeepsTheSignOfZero)
 TEST(NumberConversion, RefusesANumberBeyondTheRangeOfADouble)
 {
     const std::string fourHundredDigits(400, '9');
-    for (const std::string& text : {fourHundredDigits, "-" + fourHundredDigits,
-                                    "1" + std::string(309, '0') + ".5"}) {
+    for (const std::string& text :
+         {fourHundredDigits, "-" + fourHundredDigits, "1" + std::string(309, '0') + ".5"}) {
         SCOPED_TRACE(text.substr(0, 12));
         try {
             toNumber(text);

@@ -1,4 +1,4 @@
-#include "runtime/PatternFormat.h"
+#include "PatternFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -17,21 +17,21 @@ TEST(PatternFormat, FormatsWithAtMostFiveDecimals)
     };
     const Case cases[] = {
         {9.3039128, "9.30391"},
-        {0.4597, "0.4597"},          // trailing zeros dropped
+        {0.4597, "0.4597"},  // trailing zeros dropped
         {0.01, "0.01"},
-        {2.0, "2"},                  // no lone separator
+        {2.0, "2"},  // no lone separator
         {126335.7789912, "126335.77899"},
         {-0.17103, "-0.17103"},
-        {0.015625, "0.01563"},       // an exact half: away from zero
+        {0.015625, "0.01563"},  // an exact half: away from zero
         {-0.015625, "-0.01563"},
-        {0.000005, "0.00001"},       // the double just above the half
+        {0.000005, "0.00001"},  // the double just above the half
         {0.0000049999, "0"},
-        {0.999996, "1"},             // carries into the integer part
+        {0.999996, "1"},  // carries into the integer part
         {-9.999996, "-10"},
         {99999.999995, "100000"},
         {0.0, "0"},
-        {-0.0, "0"},                 // no sign on zero
-        {-0.000001, "0"},            // rounds to zero: no sign either
+        {-0.0, "0"},       // no sign on zero
+        {-0.000001, "0"},  // rounds to zero: no sign either
         {-0.000004, "0"},
         {1e-320, "0"},
         {1234567890123456789.0, "1234567890123456768"},  // every digit of the integer part

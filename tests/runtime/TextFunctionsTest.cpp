@@ -1,4 +1,4 @@
-#include "runtime/TextFunctions.h"
+#include "TextFunctions.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@ TEST(TextFunctions, SearchGivesTheOneBasedPositionOrZero)
         int expected;
     };
     const Case cases[] = {
-        {'-', 1}, {'+', 2}, {'.', 3}, {'0', 4}, {'9', 13}, {8, 14},
-        {'e', 0}, {'E', 0}, {' ', 0}, {',', 0}, {13, 0},  {27, 0}, {22, 0}, {0x00B2, 0},
+        {'-', 1}, {'+', 2}, {'.', 3}, {'0', 4}, {'9', 13}, {8, 14}, {'e', 0},
+        {'E', 0}, {' ', 0}, {',', 0}, {13, 0},  {27, 0},   {22, 0}, {0x00B2, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);

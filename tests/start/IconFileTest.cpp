@@ -1,5 +1,6 @@
-// The program's icon: the bytes of the ICO file that the Windows loader and Qt read, the images as Qt
-// reads them back, the copy compiled into the program, and the committed files against their writer.
+// The program's icon: the bytes of the ICO file that the Windows loader and Qt read, the images as
+// Qt reads them back, the copy compiled into the program, and the committed files against their
+// writer.
 
 #include "IcoFile.h"
 #include "QorIcon.h"
@@ -14,7 +15,7 @@ namespace {
 
 const QString iconDirectory = QStringLiteral(QOR_ICON_DIR);
 
-QByteArray readAll(const QString &path)
+QByteArray readAll(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -22,17 +23,17 @@ QByteArray readAll(const QString &path)
     return file.readAll();
 }
 
-quint16 le16(const QByteArray &bytes, qsizetype at)
+quint16 le16(const QByteArray& bytes, qsizetype at)
 {
     return qFromLittleEndian<quint16>(bytes.constData() + at);
 }
 
-quint32 le32(const QByteArray &bytes, qsizetype at)
+quint32 le32(const QByteArray& bytes, qsizetype at)
 {
     return qFromLittleEndian<quint32>(bytes.constData() + at);
 }
 
-QSet<QRgb> opaqueColours(const QImage &image)
+QSet<QRgb> opaqueColours(const QImage& image)
 {
     QSet<QRgb> colours;
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
@@ -49,7 +50,7 @@ const QRgb lightGrey = qRgb(192, 192, 192);
 const QRgb grey = qRgb(128, 128, 128);
 const QRgb cyan = qRgb(0, 255, 255);
 
-} // namespace
+}  // namespace
 
 class IconFileTest : public QObject {
     Q_OBJECT
@@ -86,7 +87,7 @@ void IconFileTest::directoryListsTheThreeImages()
     const QByteArray ico = readAll(iconDirectory + QStringLiteral("/qor.ico"));
     QVERIFY(ico.size() > 6 + 3 * 16);
     QCOMPARE(le16(ico, 0), 0);
-    QCOMPARE(le16(ico, 2), 1); // an icon
+    QCOMPARE(le16(ico, 2), 1);  // an icon
     QCOMPARE(le16(ico, 4), 3);
 
     const qsizetype entry = 6 + 16 * index;
@@ -94,7 +95,7 @@ void IconFileTest::directoryListsTheThreeImages()
     QCOMPARE(quint8(ico[entry + 1]), size);
     QCOMPARE(quint8(ico[entry + 2]), colourCount);
     QCOMPARE(quint8(ico[entry + 3]), 0);
-    QCOMPARE(le16(ico, entry + 4), 1); // planes
+    QCOMPARE(le16(ico, entry + 4), 1);  // planes
     QCOMPARE(le16(ico, entry + 6), bitCount);
 
     // The image's own header agrees: colour rows and mask rows together, and a full palette.
@@ -103,7 +104,7 @@ void IconFileTest::directoryListsTheThreeImages()
     QCOMPARE(le32(ico, image + 4), quint32(size));
     QCOMPARE(le32(ico, image + 8), quint32(2 * size));
     QCOMPARE(le16(ico, image + 14), bitCount);
-    QCOMPARE(le32(ico, image + 16), 0u); // uncompressed
+    QCOMPARE(le32(ico, image + 16), 0u);  // uncompressed
     const int stride = (size * bitCount + 31) / 32 * 4;
     const int maskStride = (size + 31) / 32 * 4;
     QCOMPARE(le32(ico, entry + 8), quint32(40 + 4 * colourCount + (stride + maskStride) * size));
@@ -133,7 +134,8 @@ void IconFileTest::qtReadsEachImage_data()
     QTest::newRow("16 x 16, 16 colours") << 2 << QSize(16, 16) << sixteenColourPicture;
 }
 
-// Each image shows the drawing in exactly its colours, on a transparent ground that shows at the corners.
+// Each image shows the drawing in exactly its colours, on a transparent ground that shows at the
+// corners.
 void IconFileTest::qtReadsEachImage()
 {
     QFETCH(int, index);
@@ -156,17 +158,20 @@ void IconFileTest::qtReadsEachImage()
 
 void IconFileTest::programCarriesTheCommittedIcon()
 {
-    QCOMPARE(readAll(QStringLiteral(":/icon/qor.ico")), readAll(iconDirectory + QStringLiteral("/qor.ico")));
+    QCOMPARE(readAll(QStringLiteral(":/icon/qor.ico")),
+             readAll(iconDirectory + QStringLiteral("/qor.ico")));
 }
 
-// The committed files are what qor_icon_writer writes today, so neither was changed without the other.
+// The committed files are what qor_icon_writer writes today, so neither was changed without the
+// other.
 void IconFileTest::committedFilesAreTheWritersOutput()
 {
     const QList<icon::IcoImage> images = icon::qorIconImages();
     QCOMPARE(readAll(iconDirectory + QStringLiteral("/qor.ico")), icon::icoFileBytes(images));
-    for (const icon::IcoImage &image : images) {
+    for (const icon::IcoImage& image : images) {
         const QString name = icon::resourceImageFileName(image);
-        QVERIFY2(readAll(iconDirectory + u'/' + name) == icon::iconImageBytes(image), qPrintable(name));
+        QVERIFY2(readAll(iconDirectory + u'/' + name) == icon::iconImageBytes(image),
+                 qPrintable(name));
     }
     const QImage desktop(iconDirectory + QStringLiteral("/qor.png"));
     QCOMPARE(desktop.convertToFormat(QImage::Format_ARGB32), icon::desktopPicture());
@@ -186,14 +191,20 @@ void IconFileTest::writerLaysOutPixelsAndMaskAsBitmapsDo_data()
     QTest::addColumn<QImage>("picture");
     QTest::addColumn<int>("bitCount");
     QTest::addColumn<QByteArray>("rows");
-    // Bottom row first, each padded to 4 bytes; then the mask rows, where the transparent pixel is set.
-    // In 4 bits the palette indexes are black 0, grey 8, light grey 7, white 15, cyan 14, the first pixel
-    // in the high nibble; the transparent pixel has index 0.
+    // Bottom row first, each padded to 4 bytes; then the mask rows, where the transparent pixel is
+    // set. In 4 bits the palette indexes are black 0, grey 8, light grey 7, white 15, cyan 14, the
+    // first pixel in the high nibble; the transparent pixel has index 0.
     QTest::newRow("16 colours") << picture << 4
-                                << QByteArray::fromHex("08700000" "f0e00000" "00000000" "40000000");
+                                << QByteArray::fromHex("08700000"
+                                                       "f0e00000"
+                                                       "00000000"
+                                                       "40000000");
     // In 1 bit every grey is nearer white than black, and cyan is white.
     QTest::newRow("2 colours") << picture << 1
-                               << QByteArray::fromHex("60000000" "a0000000" "00000000" "40000000");
+                               << QByteArray::fromHex("60000000"
+                                                      "a0000000"
+                                                      "00000000"
+                                                      "40000000");
 }
 
 void IconFileTest::writerLaysOutPixelsAndMaskAsBitmapsDo()
@@ -204,7 +215,7 @@ void IconFileTest::writerLaysOutPixelsAndMaskAsBitmapsDo()
     const QByteArray bytes = icon::iconImageBytes({picture, bitCount});
     const int paletteSize = 4 << bitCount;
     QCOMPARE(bytes.size(), 40 + paletteSize + rows.size());
-    QCOMPARE(le32(bytes, 20), quint32(rows.size())); // image size in the header
+    QCOMPARE(le32(bytes, 20), quint32(rows.size()));  // image size in the header
     QCOMPARE(bytes.mid(40 + paletteSize).toHex(), rows.toHex());
 }
 

@@ -1,14 +1,14 @@
 // The program's states by its two windows: the start window alone at start, the button creating the
-// one calculator window and showing it at every press, either window closed first, and the end of the
-// program when its last window closes.
+// one calculator window and showing it at every press, either window closed first, and the end of
+// the program when its last window closes.
 
-#include "calculator/Form2.h"
-#include "runtime/forms/CommandButton.h"
-#include "runtime/forms/Label.h"
-#include "runtime/forms/OptionButton.h"
-#include "runtime/forms/TextBox.h"
-#include "start/Form1.h"
-#include "start/Form2Instance.h"
+#include "CommandButton.h"
+#include "Form1.h"
+#include "Form2.h"
+#include "Form2Instance.h"
+#include "Label.h"
+#include "OptionButton.h"
+#include "TextBox.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -19,22 +19,16 @@
 namespace {
 
 // How the user presses the start window's button: with the mouse, or Space while it has the focus.
-using Press = std::function<void(forms::CommandButton *)>;
+using Press = std::function<void(forms::CommandButton*)>;
 
-void clickWithMouse(forms::CommandButton *button)
-{
-    QTest::mouseClick(button, Qt::LeftButton);
-}
+void clickWithMouse(forms::CommandButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-void pressSpace(forms::CommandButton *button)
-{
-    QTest::keyClick(button, Qt::Key_Space);
-}
+void pressSpace(forms::CommandButton* button) { QTest::keyClick(button, Qt::Key_Space); }
 
-QList<QWidget *> visibleWindows()
+QList<QWidget*> visibleWindows()
 {
-    QList<QWidget *> windows;
-    for (QWidget *widget : QApplication::topLevelWidgets())
+    QList<QWidget*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
         if (widget->isVisible())
             windows << widget;
     return windows;
@@ -42,23 +36,24 @@ QList<QWidget *> visibleWindows()
 
 // The calculator windows that exist, found among the application's windows rather than through the
 // reference under test.
-QList<Form2 *> calculatorWindows()
+QList<Form2*> calculatorWindows()
 {
-    QList<Form2 *> windows;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *calculator = qobject_cast<Form2 *>(widget))
+    QList<Form2*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* calculator = qobject_cast<Form2*>(widget))
             windows << calculator;
     return windows;
 }
 
-// Runs `action` inside the application's event loop and tells whether the program then quit by itself.
-// When nothing else ends the loop, a call queued twice over does: it runs only after the events that the
-// action posted were handled and the loop had its chance to end, so the answer never depends on time.
-bool quitsAfter(const std::function<void()> &action)
+// Runs `action` inside the application's event loop and tells whether the program then quit by
+// itself. When nothing else ends the loop, a call queued twice over does: it runs only after the
+// events that the action posted were handled and the loop had its chance to end, so the answer
+// never depends on time.
+bool quitsAfter(const std::function<void()>& action)
 {
     constexpr int notQuit = 1;
-    QObject context; // drops the queued calls that the loop did not run
-    const auto queue = [&context](const std::function<void()> &call) {
+    QObject context;  // drops the queued calls that the loop did not run
+    const auto queue = [&context](const std::function<void()>& call) {
         QMetaObject::invokeMethod(&context, call, Qt::QueuedConnection);
     };
     queue([&] {
@@ -69,22 +64,23 @@ bool quitsAfter(const std::function<void()> &action)
 }
 
 // Window activation reaches the application as an event of the window system.
-QWidget *activeWindowNow()
+QWidget* activeWindowNow()
 {
     QCoreApplication::processEvents();
     return QApplication::activeWindow();
 }
 
-// The start window with its reference to the calculator window, shown as the program shows it at start.
+// The start window with its reference to the calculator window, shown as the program shows it at
+// start.
 struct Program {
     Form2Instance form2;
     Form1 form1{form2};
-    forms::CommandButton *button = form1.control<forms::CommandButton>(QStringLiteral("Command1"));
+    forms::CommandButton* button = form1.control<forms::CommandButton>(QStringLiteral("Command1"));
 
     Program() { form1.Show(); }
 };
 
-} // namespace
+}  // namespace
 
 class ProgramLifecycleTest : public QObject {
     Q_OBJECT
@@ -104,7 +100,7 @@ private slots:
 void ProgramLifecycleTest::startsOnTheStartWindowAlone()
 {
     Program program;
-    QCOMPARE(visibleWindows(), QList<QWidget *>{&program.form1});
+    QCOMPARE(visibleWindows(), QList<QWidget*>{&program.form1});
     QVERIFY(program.form1.isMaximized());
     QCOMPARE(program.form1.focusWidget(), program.button);
     QVERIFY(!program.form2.isCreated());
@@ -134,10 +130,10 @@ void ProgramLifecycleTest::firstPressShowsTheCalculatorInFront()
 
     QVERIFY(program.form2.isCreated());
     QCOMPARE(calculatorWindows().size(), 1);
-    Form2 &calculator = *calculatorWindows().first();
+    Form2& calculator = *calculatorWindows().first();
     QVERIFY(calculator.isVisible());
     QVERIFY(calculator.isMaximized());
-    QVERIFY(calculator.parentWidget() == nullptr); // no owner
+    QVERIFY(calculator.parentWidget() == nullptr);  // no owner
     QVERIFY(!calculator.isModal());
     QCOMPARE(activeWindowNow(), &calculator);
     QVERIFY(program.form1.isVisible());
@@ -150,23 +146,23 @@ void ProgramLifecycleTest::laterPressKeepsTheOneCalculatorAsItIs()
     clickWithMouse(program.button);
     QCOMPARE(calculatorWindows().size(), 1);
     const QPointer<Form2> first = calculatorWindows().first();
-    Form2 &calculator = *first;
-    auto *option = calculator.control<forms::OptionButton>(QStringLiteral("Option5"));
+    Form2& calculator = *first;
+    auto* option = calculator.control<forms::OptionButton>(QStringLiteral("Option5"));
     QTest::mouseClick(option, Qt::LeftButton);
     const QStringList boxes{"Text1", "Text2", "Text3"};
-    for (const QString &name : boxes)
+    for (const QString& name : boxes)
         calculator.control<forms::TextBox>(name)->setText(name.right(1));
-    auto *result = calculator.control<forms::Label>(QStringLiteral("Label5"));
+    auto* result = calculator.control<forms::Label>(QStringLiteral("Label5"));
     result->setCaption(QStringLiteral("0.5"));
 
     clickWithMouse(program.button);
     pressSpace(program.button);
 
     QVERIFY2(first, "the first calculator window is gone");
-    QCOMPARE(calculatorWindows(), QList<Form2 *>{first});
+    QCOMPARE(calculatorWindows(), QList<Form2*>{first});
     QVERIFY(calculator.isVisible());
     QCOMPARE(option->Value(), -1);
-    for (const QString &name : boxes)
+    for (const QString& name : boxes)
         QCOMPARE(calculator.control<forms::TextBox>(name)->Text(), name.right(1));
     QCOMPARE(result->Caption(), QStringLiteral("0.5"));
 }
@@ -183,7 +179,7 @@ void ProgramLifecycleTest::pressAfterClosingShowsTheSameCalculator()
 
     clickWithMouse(program.button);
     QVERIFY2(calculator, "the calculator window is gone");
-    QCOMPARE(calculatorWindows(), QList<Form2 *>{calculator});
+    QCOMPARE(calculatorWindows(), QList<Form2*>{calculator});
     QVERIFY(calculator->isVisible());
     QVERIFY(calculator->isMaximized());
     QCOMPARE(activeWindowNow(), calculator);
@@ -195,14 +191,18 @@ void ProgramLifecycleTest::calculatorWorksAfterTheStartWindowCloses()
     clickWithMouse(program.button);
     QVERIFY(program.form1.close());
     QCOMPARE(calculatorWindows().size(), 1);
-    Form2 &calculator = *calculatorWindows().first();
-    QCOMPARE(visibleWindows(), QList<QWidget *>{&calculator});
+    Form2& calculator = *calculatorWindows().first();
+    QCOMPARE(visibleWindows(), QList<QWidget*>{&calculator});
 
     // z / cos² z from 0 to 0.0011: the sum runs over 1001 points.
-    QTest::mouseClick(calculator.control<forms::OptionButton>(QStringLiteral("Option4")), Qt::LeftButton);
-    QTest::keyClicks(calculator.control<forms::TextBox>(QStringLiteral("Text1")), QStringLiteral("0"));
-    QTest::keyClicks(calculator.control<forms::TextBox>(QStringLiteral("Text2")), QStringLiteral("0.0011"));
-    QTest::mouseClick(calculator.control<forms::CommandButton>(QStringLiteral("Command1")), Qt::LeftButton);
+    QTest::mouseClick(calculator.control<forms::OptionButton>(QStringLiteral("Option4")),
+                      Qt::LeftButton);
+    QTest::keyClicks(calculator.control<forms::TextBox>(QStringLiteral("Text1")),
+                     QStringLiteral("0"));
+    QTest::keyClicks(calculator.control<forms::TextBox>(QStringLiteral("Text2")),
+                     QStringLiteral("0.0011"));
+    QTest::mouseClick(calculator.control<forms::CommandButton>(QStringLiteral("Command1")),
+                      Qt::LeftButton);
     QVERIFY(!calculator.control<forms::Label>(QStringLiteral("Label5"))->Caption().isEmpty());
     QVERIFY(!program.form1.isVisible());
 }
@@ -221,14 +221,14 @@ void ProgramLifecycleTest::programEndsWhenItsLastWindowCloses()
     QFETCH(bool, openCalculator);
     QFETCH(bool, startWindowFirst);
     Program program;
-    QList<QWidget *> closingOrder{&program.form1};
+    QList<QWidget*> closingOrder{&program.form1};
     if (openCalculator) {
         clickWithMouse(program.button);
         QCOMPARE(calculatorWindows().size(), 1);
         closingOrder.insert(startWindowFirst ? 1 : 0, calculatorWindows().first());
     }
     while (closingOrder.size() > 1) {
-        QWidget *window = closingOrder.takeFirst();
+        QWidget* window = closingOrder.takeFirst();
         QVERIFY2(!quitsAfter([window] { window->close(); }), "quit with a window still open");
         QCOMPARE(visibleWindows(), closingOrder);
     }

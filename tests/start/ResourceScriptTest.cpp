@@ -17,22 +17,19 @@ constexpr quint16 rtVersion = 16;
 constexpr quint16 rtGroupIcon = 14;
 constexpr quint16 englishUnitedStates = 0x0409;
 
-quint16 le16(const QByteArray &bytes, qsizetype at)
+quint16 le16(const QByteArray& bytes, qsizetype at)
 {
     return qFromLittleEndian<quint16>(bytes.constData() + at);
 }
 
-quint32 le32(const QByteArray &bytes, qsizetype at)
+quint32 le32(const QByteArray& bytes, qsizetype at)
 {
     return qFromLittleEndian<quint32>(bytes.constData() + at);
 }
 
-qsizetype alignedTo4(qsizetype at)
-{
-    return (at + 3) & ~qsizetype(3);
-}
+qsizetype alignedTo4(qsizetype at) { return (at + 3) & ~qsizetype(3); }
 
-QByteArray readAll(const QString &path)
+QByteArray readAll(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -45,12 +42,12 @@ struct Resource {
     QByteArray data;
 };
 
-// Resources of a .res file by type and id. Every resource of the script has a numeric type and id; a named
-// one would be stored under 0xffff.
-QMap<QPair<quint16, quint16>, Resource> readResFile(const QByteArray &res)
+// Resources of a .res file by type and id. Every resource of the script has a numeric type and id;
+// a named one would be stored under 0xffff.
+QMap<QPair<quint16, quint16>, Resource> readResFile(const QByteArray& res)
 {
     QMap<QPair<quint16, quint16>, Resource> resources;
-    const auto readId = [&res](qsizetype &at) -> quint16 {
+    const auto readId = [&res](qsizetype& at) -> quint16 {
         if (le16(res, at) == 0xffff) {
             at += 4;
             return le16(res, at - 2);
@@ -82,16 +79,16 @@ struct VersionNode {
     QByteArray value;
     QList<VersionNode> children;
 
-    const VersionNode *child(const QString &name) const
+    const VersionNode* child(const QString& name) const
     {
-        for (const VersionNode &node : children)
+        for (const VersionNode& node : children)
             if (node.key == name)
                 return &node;
         return nullptr;
     }
 };
 
-VersionNode readVersionNode(const QByteArray &bytes, qsizetype at)
+VersionNode readVersionNode(const QByteArray& bytes, qsizetype at)
 {
     const quint16 length = le16(bytes, at);
     const quint16 valueLength = le16(bytes, at + 2);
@@ -113,7 +110,7 @@ VersionNode readVersionNode(const QByteArray &bytes, qsizetype at)
     return node;
 }
 
-QString textValue(const VersionNode &node)
+QString textValue(const VersionNode& node)
 {
     QString text;
     for (qsizetype at = 0; at + 1 < node.value.size() && le16(node.value, at) != 0; at += 2)
@@ -121,7 +118,7 @@ QString textValue(const VersionNode &node)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 class ResourceScriptTest : public QObject {
     Q_OBJECT
@@ -147,8 +144,13 @@ void ResourceScriptTest::initTestCase()
         QSKIP("no Windows resource compiler (x86_64-w64-mingw32-windres) on this machine");
     QVERIFY(buildDirectory.isValid());
     const QString res = buildDirectory.filePath(QStringLiteral("qor.res"));
-    QStringList arguments{QStringLiteral("-I"), iconDirectory, QStringLiteral("-O"), QStringLiteral("res"),
-                          QStringLiteral("-o"), res, iconDirectory + QStringLiteral("/qor.rc")};
+    QStringList arguments{QStringLiteral("-I"),
+                          iconDirectory,
+                          QStringLiteral("-O"),
+                          QStringLiteral("res"),
+                          QStringLiteral("-o"),
+                          res,
+                          iconDirectory + QStringLiteral("/qor.rc")};
     // Without the cross compiler, windres's own preprocessor is missing; the host's serves as well.
     const QString preprocessor = QStringLiteral(QOR_RC_PREPROCESSOR);
     if (!preprocessor.isEmpty())
@@ -185,12 +187,13 @@ void ResourceScriptTest::iconImagesAreThoseOfTheIcoFile()
     QCOMPARE(image->data, ico.mid(le32(ico, entry + 12), le32(ico, entry + 8)));
 }
 
-// The group's directory is the ICO file's, with each image's resource id in place of its file offset.
+// The group's directory is the ICO file's, with each image's resource id in place of its file
+// offset.
 void ResourceScriptTest::groupOneListsTheImagesByTheirIds()
 {
     const auto group = resources.constFind({rtGroupIcon, quint16(1)});
     QVERIFY(group != resources.cend());
-    const QByteArray &directory = group->data;
+    const QByteArray& directory = group->data;
     QCOMPARE(directory.size(), 6 + 3 * 14);
     QCOMPARE(directory.left(6), ico.left(6));
     const quint16 ids[] = {30001, 30002, 30003};
@@ -198,7 +201,7 @@ void ResourceScriptTest::groupOneListsTheImagesByTheirIds()
         QCOMPARE(directory.mid(6 + 14 * index, 12).toHex(), ico.mid(6 + 16 * index, 12).toHex());
         QCOMPARE(le16(directory, 6 + 14 * index + 12), ids[index]);
     }
-    QCOMPARE(resources.count(), 5); // three images, the group and the version block
+    QCOMPARE(resources.count(), 5);  // three images, the group and the version block
 }
 
 void ResourceScriptTest::versionBlockFixedPart()
@@ -208,16 +211,16 @@ void ResourceScriptTest::versionBlockFixedPart()
     QCOMPARE(version->language, englishUnitedStates);
     const VersionNode root = readVersionNode(version->data, 0);
     QCOMPARE(root.key, QStringLiteral("VS_VERSION_INFO"));
-    const QByteArray &fixed = root.value;
+    const QByteArray& fixed = root.value;
     QCOMPARE(fixed.size(), 52);
-    QCOMPARE(le32(fixed, 0), 0xfeef04bdu); // signature
-    QCOMPARE(le32(fixed, 8), 0x00010000u); // file version 1.0
-    QCOMPARE(le32(fixed, 12), 0u);         // .0.0
-    QCOMPARE(le32(fixed, 16), 0x00010000u); // product version 1.0
-    QCOMPARE(le32(fixed, 20), 0u);          // .0.0
-    QCOMPARE(le32(fixed, 28), 0u); // no file flags
-    QCOMPARE(le32(fixed, 32), 4u); // VOS__WINDOWS32
-    QCOMPARE(le32(fixed, 36), 1u); // VFT_APP
+    QCOMPARE(le32(fixed, 0), 0xfeef04bdu);   // signature
+    QCOMPARE(le32(fixed, 8), 0x00010000u);   // file version 1.0
+    QCOMPARE(le32(fixed, 12), 0u);           // .0.0
+    QCOMPARE(le32(fixed, 16), 0x00010000u);  // product version 1.0
+    QCOMPARE(le32(fixed, 20), 0u);           // .0.0
+    QCOMPARE(le32(fixed, 28), 0u);           // no file flags
+    QCOMPARE(le32(fixed, 32), 4u);           // VOS__WINDOWS32
+    QCOMPARE(le32(fixed, 36), 1u);           // VFT_APP
 }
 
 void ResourceScriptTest::versionBlockStrings()
@@ -226,18 +229,18 @@ void ResourceScriptTest::versionBlockStrings()
     QVERIFY(version != resources.cend());
     const VersionNode root = readVersionNode(version->data, 0);
 
-    const VersionNode *varFileInfo = root.child(QStringLiteral("VarFileInfo"));
+    const VersionNode* varFileInfo = root.child(QStringLiteral("VarFileInfo"));
     QVERIFY(varFileInfo);
-    const VersionNode *translation = varFileInfo->child(QStringLiteral("Translation"));
+    const VersionNode* translation = varFileInfo->child(QStringLiteral("Translation"));
     QVERIFY(translation);
-    QCOMPARE(translation->value.toHex(), QByteArray("0904b004")); // 0x0409, code page 1200
+    QCOMPARE(translation->value.toHex(), QByteArray("0904b004"));  // 0x0409, code page 1200
 
-    const VersionNode *stringFileInfo = root.child(QStringLiteral("StringFileInfo"));
+    const VersionNode* stringFileInfo = root.child(QStringLiteral("StringFileInfo"));
     QVERIFY(stringFileInfo);
-    const VersionNode *table = stringFileInfo->child(QStringLiteral("040904B0"));
+    const VersionNode* table = stringFileInfo->child(QStringLiteral("040904B0"));
     QVERIFY(table);
     QMap<QString, QString> strings;
-    for (const VersionNode &entry : table->children)
+    for (const VersionNode& entry : table->children)
         strings[entry.key] = textValue(entry);
     const QMap<QString, QString> expected{
         {QStringLiteral("CompanyName"), QStringLiteral("Q")},

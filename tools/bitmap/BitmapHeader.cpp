@@ -2,7 +2,7 @@
 
 #include <QtEndian>
 
-namespace qor::bitmap {
+namespace bitmap {
 
 void appendLittleEndian16(QByteArray& bytes, std::uint16_t value)
 {
@@ -39,4 +39,4 @@ void appendInfoHeader(QByteArray& bytes, int width, int height, int bitsPerPixel
     appendLittleEndian32(bytes, 0);  // important colours: all
 }
 
-} // namespace qor::bitmap
+}  // namespace bitmap

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace qor::bitmap {
+namespace bitmap {
 
 inline constexpr std::uint32_t infoHeaderSize = 40;
 
@@ -23,4 +23,4 @@ std::uint32_t rowStride(int width, int bitsPerPixel);
 void appendInfoHeader(QByteArray& bytes, int width, int height, int bitsPerPixel,
                       std::uint32_t pixelDataSize);
 
-} // namespace qor::bitmap
+}  // namespace bitmap

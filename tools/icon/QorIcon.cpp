@@ -11,7 +11,7 @@ QList<IcoImage> qorIconImages()
             {drawWindowIcon(16, Palette::Colour), 4}};
 }
 
-QString resourceImageFileName(const IcoImage &image)
+QString resourceImageFileName(const IcoImage& image)
 {
     return QStringLiteral("qor-%1x%2-%3bit.dib")
         .arg(image.picture.width())
@@ -19,9 +19,6 @@ QString resourceImageFileName(const IcoImage &image)
         .arg(image.bitCount);
 }
 
-QImage desktopPicture()
-{
-    return drawWindowIcon(32, Palette::Colour);
-}
+QImage desktopPicture() { return drawWindowIcon(32, Palette::Colour); }
 
-} // namespace icon
+}  // namespace icon

@@ -12,10 +12,11 @@ namespace icon {
 // In this order: 32 × 32 in 2 colours, 32 × 32 in 16 colours, 16 × 16 in 16 colours.
 QList<IcoImage> qorIconImages();
 
-// The file holding one image's data alone, for the Windows resource script, e.g. "qor-32x32-4bit.dib".
-QString resourceImageFileName(const IcoImage &image);
+// The file holding one image's data alone, for the Windows resource script, e.g.
+// "qor-32x32-4bit.dib".
+QString resourceImageFileName(const IcoImage& image);
 
 // The picture Linux desktops show: the 32 × 32 picture of the 16-colour image.
 QImage desktopPicture();
 
-} // namespace icon
+}  // namespace icon

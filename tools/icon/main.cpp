@@ -12,7 +12,7 @@
 
 namespace {
 
-bool writeFile(const QString &path, const QByteArray &bytes)
+bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
@@ -22,9 +22,9 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return true;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     if (argc != 2) {
         QTextStream(stderr) << "usage: qor_icon_writer <directory>\n";
@@ -33,9 +33,12 @@ int main(int argc, char *argv[])
     const QDir directory(QString::fromLocal8Bit(argv[1]));
     const QList<icon::IcoImage> images = icon::qorIconImages();
 
-    bool written = writeFile(directory.filePath(QStringLiteral("qor.ico")), icon::icoFileBytes(images));
-    for (const icon::IcoImage &image : images)
-        written = writeFile(directory.filePath(icon::resourceImageFileName(image)), icon::iconImageBytes(image)) && written;
+    bool written = writeFile(directory.filePath(QStringLiteral("qor.ico")),
+                             icon::icoFileBytes(images));
+    for (const icon::IcoImage& image : images)
+        written = writeFile(directory.filePath(icon::resourceImageFileName(image)),
+                            icon::iconImageBytes(image))
+               && written;
     written = icon::desktopPicture().save(directory.filePath(QStringLiteral("qor.png"))) && written;
     return written ? 0 : 1;
 }

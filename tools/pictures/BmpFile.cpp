@@ -6,13 +6,13 @@
 
 #include <cstdint>
 
-namespace qor::pictures {
+namespace pictures {
 namespace {
 
 constexpr std::uint32_t fileHeaderSize = 14;
 constexpr std::uint32_t pixelDataOffset = fileHeaderSize + bitmap::infoHeaderSize;
 
-} // namespace
+}  // namespace
 
 QByteArray encodeBmp24(const QImage& image)
 {
@@ -27,7 +27,7 @@ QByteArray encodeBmp24(const QImage& image)
 
     bytes.append("BM", 2);
     bitmap::appendLittleEndian32(bytes, fileSize);
-    bitmap::appendLittleEndian32(bytes, 0); // two reserved words
+    bitmap::appendLittleEndian32(bytes, 0);  // two reserved words
     bitmap::appendLittleEndian32(bytes, pixelDataOffset);
     bitmap::appendInfoHeader(bytes, image.width(), image.height(), 24, pixelDataSize);
 
@@ -54,4 +54,4 @@ bool writeBmp24(const QImage& image, const QString& path)
     return file.write(bytes) == bytes.size() && file.flush();
 }
 
-} // namespace qor::pictures
+}  // namespace pictures

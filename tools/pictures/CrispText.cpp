@@ -10,7 +10,7 @@
 #include <climits>
 #include <cmath>
 
-namespace qor::pictures {
+namespace pictures {
 namespace {
 
 // Room around the pen in the scratch picture that measures text.
@@ -19,8 +19,8 @@ constexpr int scratchMargin = 64;
 // The ink of one piece drawn with its pen at (0, 0).
 QRect pieceInk(const QFont& font, const QString& piece)
 {
-    QImage scratch(QFontMetrics(font).horizontalAdvance(piece) + 2 * scratchMargin, 4 * scratchMargin,
-                   QImage::Format_RGB32);
+    QImage scratch(QFontMetrics(font).horizontalAdvance(piece) + 2 * scratchMargin,
+                   4 * scratchMargin, QImage::Format_RGB32);
     scratch.fill(Qt::white);
     const QPoint pen(scratchMargin, 2 * scratchMargin);
     {
@@ -36,7 +36,8 @@ bool isParenthesis(QChar c) { return c == QLatin1Char('(') || c == QLatin1Char('
 
 // The pen moves by the fractional advances of the font, so that a fractional letter spacing
 // adds up along the line; each letter then stands on a whole column.
-void paintCrispLine(QPainter& painter, const CrispLineStyle& style, const QString& text, QPoint start)
+void paintCrispLine(QPainter& painter, const CrispLineStyle& style, const QString& text,
+                    QPoint start)
 {
     painter.setPen(Qt::black);
     const int baselineRow = start.y() - 1;
@@ -60,7 +61,7 @@ void paintCrispLine(QPainter& painter, const CrispLineStyle& style, const QStrin
     }
 }
 
-} // namespace
+}  // namespace
 
 QFont crispFont(int pixelSize, int stretch, bool bold)
 {
@@ -82,17 +83,13 @@ QFont sizedToHeight(QFont font, const QString& text, int height)
     return font;
 }
 
-CrispLineStyle CrispLineStyle::plainOnly(const QFont& font)
-{
-    return {font, font, 0, font, 0};
-}
-
+CrispLineStyle CrispLineStyle::plainOnly(const QFont& font) { return {font, font, 0, font, 0}; }
 
 QRect crispLineInk(const CrispLineStyle& style, const QString& text)
 {
     const int largestSize = std::max(style.plain.pixelSize(), style.parenthesis.pixelSize());
-    QImage scratch(largestSize * static_cast<int>(text.size()) + 2 * scratchMargin, 4 * scratchMargin,
-                   QImage::Format_RGB32);
+    QImage scratch(largestSize * static_cast<int>(text.size()) + 2 * scratchMargin,
+                   4 * scratchMargin, QImage::Format_RGB32);
     scratch.fill(Qt::white);
     const QPoint pen(scratchMargin, 2 * scratchMargin);
     {
@@ -102,10 +99,12 @@ QRect crispLineInk(const CrispLineStyle& style, const QString& text)
     return inkBounds(scratch).translated(-pen);
 }
 
-void drawCrispLine(QImage& image, const CrispLineStyle& style, const QString& text, int left, int baselineRow)
+void drawCrispLine(QImage& image, const CrispLineStyle& style, const QString& text, int left,
+                   int baselineRow)
 {
     QPainter painter(&image);
-    paintCrispLine(painter, style, text, QPoint(left - crispLineInk(style, text).left(), baselineRow + 1));
+    paintCrispLine(painter, style, text,
+                   QPoint(left - crispLineInk(style, text).left(), baselineRow + 1));
 }
 
 CrispLineStyle spacedToWidth(CrispLineStyle style, const QString& text, int width)
@@ -136,4 +135,4 @@ void drawPlacedLine(QImage& image, const CrispLineStyle& style, const PlacedLine
                   line.baselineRow);
 }
 
-} // namespace qor::pictures
+}  // namespace pictures

@@ -11,7 +11,7 @@
 #include <QRect>
 #include <QString>
 
-namespace qor::pictures {
+namespace pictures {
 
 // Upright DejaVu Serif without smoothing; `stretch` is a percentage of the normal width.
 QFont crispFont(int pixelSize, int stretch, bool bold);
@@ -22,9 +22,9 @@ QFont sizedToHeight(QFont font, const QString& text, int height);
 struct CrispLineStyle {
     QFont plain;
     QFont parenthesis;
-    int parenthesisDepth = 0; // rows of a parenthesis below the baseline row
+    int parenthesisDepth = 0;  // rows of a parenthesis below the baseline row
     QFont exponent;
-    int exponentRise = 0;     // rows from the top of an exponent down to the baseline row
+    int exponentRise = 0;  // rows from the top of an exponent down to the baseline row
 
     // Plain text only: parentheses and exponents as the other letters.
     static CrispLineStyle plainOnly(const QFont& font);
@@ -36,7 +36,8 @@ QRect crispLineInk(const CrispLineStyle& style, const QString& text);
 
 // Draws a line so that its ink starts at column `left` and letters that stand on the line end
 // on row `baselineRow`.
-void drawCrispLine(QImage& image, const CrispLineStyle& style, const QString& text, int left, int baselineRow);
+void drawCrispLine(QImage& image, const CrispLineStyle& style, const QString& text, int left,
+                   int baselineRow);
 
 // The style with the letter spacing that makes the ink of `text` span `width` columns (the
 // nearest it can come when no spacing gives the width exactly).
@@ -54,4 +55,4 @@ struct PlacedLine {
 // Draws the line in the style, its letters spaced so that its ink spans exactly its columns.
 void drawPlacedLine(QImage& image, const CrispLineStyle& style, const PlacedLine& line);
 
-} // namespace qor::pictures
+}  // namespace pictures

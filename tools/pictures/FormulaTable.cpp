@@ -9,11 +9,11 @@
 
 #include <climits>
 #include <cstdlib>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
-#include <iterator>
 
-namespace qor::pictures {
+namespace pictures {
 namespace {
 
 using namespace math;
@@ -38,11 +38,11 @@ const PlacedLine headings[] = {
 
 // Rows 1 to 7 from the top.
 struct TableRow {
-    const char* label;     // "^" raises the one character after it
+    const char* label;  // "^" raises the one character after it
     int labelLeft;
-    int labelTop;          // the top of its exponent, where it has one
+    int labelTop;  // the top of its exponent, where it has one
     int labelBaselineRow;
-    QRect formulaInk;      // where the ink of the integral column's formula lies
+    QRect formulaInk;  // where the ink of the integral column's formula lies
 };
 
 const TableRow rows[] = {
@@ -59,9 +59,12 @@ const TableRow rows[] = {
 
 void drawLabel(QImage& picture, const TableRow& row)
 {
-    const CrispLineStyle style{labelFont(), sizedToHeight(labelFont(), QStringLiteral("("), parenthesisHeight),
-                               parenthesisDepth, exponentFont(), row.labelBaselineRow - row.labelTop};
-    drawCrispLine(picture, style, QString::fromLatin1(row.label), row.labelLeft, row.labelBaselineRow);
+    const CrispLineStyle style{labelFont(),
+                               sizedToHeight(labelFont(), QStringLiteral("("), parenthesisHeight),
+                               parenthesisDepth, exponentFont(),
+                               row.labelBaselineRow - row.labelTop};
+    drawCrispLine(picture, style, QString::fromLatin1(row.label), row.labelLeft,
+                  row.labelBaselineRow);
 }
 
 QImage renderFormula(const NodePtr& formula, const Style& style, QPointF origin)
@@ -90,7 +93,8 @@ std::pair<QImage, QRect> setFormula(const NodePtr& formula, Style style, const Q
     for (int attempt = 0; attempt < 8; ++attempt) {
         result.first = renderFormula(formula, style, origin);
         const QRect ink = result.second = inkBounds(result.first);
-        if (ink.left() == target.left() && ink.right() == target.right() && ink.top() == target.top())
+        if (ink.left() == target.left() && ink.right() == target.right()
+            && ink.top() == target.top())
             break;
         origin.rx() += target.left() - ink.left();
         origin.ry() += target.top() - ink.top();
@@ -119,8 +123,8 @@ QImage fitFormula(const NodePtr& formula, const QRect& target)
                 style.fractionGap = fractionGap;
                 auto [picture, ink] = setFormula(formula, style, target);
                 const int miss = std::abs(ink.bottom() - target.bottom());
-                if (ink.top() != target.top() || ink.left() != target.left() || ink.right() != target.right()
-                    || miss >= nearestMiss)
+                if (ink.top() != target.top() || ink.left() != target.left()
+                    || ink.right() != target.right() || miss >= nearestMiss)
                     continue;
                 nearest = std::move(picture);
                 nearestMiss = miss;
@@ -143,7 +147,7 @@ void overlay(QImage& picture, const QImage& layer)
                 picture.setPixel(x, y, layer.pixel(x, y));
 }
 
-} // namespace
+}  // namespace
 
 QImage drawFormulaTable()
 {
@@ -166,8 +170,9 @@ QImage formulaTableForCalculator(const QImage& startCopy)
     picture.fill(Qt::white);
     QPainter painter(&picture);
     painter.drawImage(calculatorShift, startCopy);
-    painter.fillRect(QRect(0, 0, 1, calculatorSize.height()), QColor(calculatorEdgeGrey, calculatorEdgeGrey, calculatorEdgeGrey));
+    painter.fillRect(QRect(0, 0, 1, calculatorSize.height()),
+                     QColor(calculatorEdgeGrey, calculatorEdgeGrey, calculatorEdgeGrey));
     return picture;
 }
 
-} // namespace qor::pictures
+}  // namespace pictures

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-namespace qor::pictures {
+namespace pictures {
 
 // The table of the seven functions and their integrals as the start window shows it,
 // 678 × 525 pixels, grey only.
@@ -12,4 +12,4 @@ QImage drawFormulaTable();
 // 3 up, with a grey line down the left edge.
 QImage formulaTableForCalculator(const QImage& startCopy);
 
-} // namespace qor::pictures
+}  // namespace pictures

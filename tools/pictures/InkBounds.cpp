@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-namespace qor::pictures {
+namespace pictures {
 
 QRect inkBounds(const QImage& image, const QRect& area)
 {
@@ -26,9 +26,6 @@ QRect inkBounds(const QImage& image, const QRect& area)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-QRect inkBounds(const QImage& image)
-{
-    return inkBounds(image, image.rect());
-}
+QRect inkBounds(const QImage& image) { return inkBounds(image, image.rect()); }
 
-} // namespace qor::pictures
+}  // namespace pictures

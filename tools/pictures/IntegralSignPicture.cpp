@@ -6,7 +6,7 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 
-namespace qor::pictures {
+namespace pictures {
 namespace {
 
 constexpr QSize pictureSize(177, 180);
@@ -32,11 +32,13 @@ const PlacedLine texts[] = {
     {"f(z) dz", 76, 134, 92},
 };
 
-constexpr QRect equalsBars[] = {QRect(QPoint(155, 83), QPoint(171, 84)), QRect(QPoint(155, 88), QPoint(171, 89))};
+constexpr QRect equalsBars[] = {QRect(QPoint(155, 83), QPoint(171, 84)),
+                                QRect(QPoint(155, 88), QPoint(171, 89))};
 
 QImage coarseSign()
 {
-    const QSize coarse(signArea.width() / blockSize.width(), signArea.height() / blockSize.height());
+    const QSize coarse(signArea.width() / blockSize.width(),
+                       signArea.height() / blockSize.height());
     QFont font = crispFont(200, 100, true);
     QPainterPath glyph;
     glyph.addText(0, 0, font, QString(QChar(0x222B)));
@@ -46,7 +48,8 @@ QImage coarseSign()
     constexpr qreal thickening = 1.8;
     QTransform fit;
     fit.translate(thickening / 2, thickening / 2);
-    fit.scale((coarse.width() - thickening) / bounds.width(), (coarse.height() - thickening) / bounds.height());
+    fit.scale((coarse.width() - thickening) / bounds.width(),
+              (coarse.height() - thickening) / bounds.height());
     fit.translate(-bounds.left(), -bounds.top());
     const QPainterPath placed = fit.map(glyph);
     QPainterPathStroker stroker;
@@ -61,7 +64,7 @@ QImage coarseSign()
     return image;
 }
 
-} // namespace
+}  // namespace
 
 QImage drawIntegralSignPicture()
 {
@@ -69,17 +72,19 @@ QImage drawIntegralSignPicture()
     picture.fill(Qt::white);
     {
         QPainter painter(&picture);
-        painter.drawImage(signArea, coarseSign().scaled(signArea.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        painter.drawImage(signArea, coarseSign().scaled(signArea.size(), Qt::IgnoreAspectRatio,
+                                                        Qt::FastTransformation));
         painter.fillRect(QRect(signArea.right() - hookWidth + 1, signArea.top() - 1, hookWidth, 1),
                          QColor(hookShadowGrey, hookShadowGrey, hookShadowGrey));
         for (const QRect& bar : equalsBars)
             painter.fillRect(bar, Qt::black);
     }
-    const CrispLineStyle style{textFont(), sizedToHeight(textFont(), QStringLiteral("("), parenthesisHeight),
+    const CrispLineStyle style{textFont(),
+                               sizedToHeight(textFont(), QStringLiteral("("), parenthesisHeight),
                                parenthesisDepth, textFont(), 0};
     for (const PlacedLine& text : texts)
         drawPlacedLine(picture, style, text);
     return picture.convertToFormat(QImage::Format_Grayscale8);
 }
 
-} // namespace qor::pictures
+}  // namespace pictures

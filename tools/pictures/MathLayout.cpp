@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace qor::pictures::math {
+namespace pictures::math {
 
 QFont Style::font(Face face) const
 {
@@ -37,7 +37,10 @@ namespace {
 
 class Text final : public Node {
 public:
-    Text(QString text, Face face) : text_(std::move(text)), face_(face) {}
+    Text(QString text, Face face)
+        : text_(std::move(text))
+        , face_(face)
+    { }
 
     Extent extent(const Style& style) const override
     {
@@ -59,14 +62,17 @@ private:
 
 class Space final : public Node {
 public:
-    Space(qreal ems, qreal stretch) : ems_(ems), stretch_(stretch) {}
+    Space(qreal ems, qreal stretch)
+        : ems_(ems)
+        , stretch_(stretch)
+    { }
 
     Extent extent(const Style& style) const override
     {
         return {ems_ * style.pixelSize() + stretch_ * style.glueStretch, 0.0, 0.0};
     }
 
-    void draw(QPainter&, QPointF, const Style&) const override {}
+    void draw(QPainter&, QPointF, const Style&) const override { }
 
 private:
     qreal ems_;
@@ -75,7 +81,9 @@ private:
 
 class Sequence final : public Node {
 public:
-    explicit Sequence(std::vector<NodePtr> nodes) : nodes_(std::move(nodes)) {}
+    explicit Sequence(std::vector<NodePtr> nodes)
+        : nodes_(std::move(nodes))
+    { }
 
     Extent extent(const Style& style) const override
     {
@@ -104,9 +112,9 @@ private:
 class Fraction final : public Node {
 public:
     Fraction(NodePtr numerator, NodePtr denominator)
-        : numerator_(std::move(numerator)), denominator_(std::move(denominator))
-    {
-    }
+        : numerator_(std::move(numerator))
+        , denominator_(std::move(denominator))
+    { }
 
     Extent extent(const Style& style) const override
     {
@@ -129,7 +137,8 @@ public:
 
         painter.fillRect(QRectF(origin.x(), barTop, width, barThickness), painter.pen().color());
         numerator_->draw(painter,
-                         {origin.x() + (width - top.width) / 2, barTop - style.fractionGap - top.descent},
+                         {origin.x() + (width - top.width) / 2,
+                          barTop - style.fractionGap - top.descent},
                          inner);
         denominator_->draw(painter,
                            {origin.x() + (width - bottom.width) / 2,
@@ -153,7 +162,10 @@ private:
 
 class Superscript final : public Node {
 public:
-    Superscript(NodePtr base, NodePtr exponent) : base_(std::move(base)), exponent_(std::move(exponent)) {}
+    Superscript(NodePtr base, NodePtr exponent)
+        : base_(std::move(base))
+        , exponent_(std::move(exponent))
+    { }
 
     Extent extent(const Style& style) const override
     {
@@ -181,7 +193,9 @@ private:
 
 class Rigid final : public Node {
 public:
-    explicit Rigid(NodePtr node) : node_(std::move(node)) {}
+    explicit Rigid(NodePtr node)
+        : node_(std::move(node))
+    { }
     Extent extent(const Style& style) const override { return node_->extent(style.inner()); }
     void draw(QPainter& painter, QPointF origin, const Style& style) const override
     {
@@ -196,7 +210,10 @@ private:
 // than the font would make it, and centred on the axis unless the style drops it.
 class IntegralSign final : public Node {
 public:
-    IntegralSign(NodePtr lower, NodePtr upper) : lower_(std::move(lower)), upper_(std::move(upper)) {}
+    IntegralSign(NodePtr lower, NodePtr upper)
+        : lower_(std::move(lower))
+        , upper_(std::move(upper))
+    { }
 
     Extent extent(const Style& style) const override
     {
@@ -207,7 +224,8 @@ public:
             const Style small = style.scripted();
             const Extent lower = lower_->extent(small);
             const Extent upper = upper_->extent(small);
-            result.width = limitsLeft(bounds, style) + std::max(lower.width, upper.width) + 0.1 * style.pixelSize();
+            result.width = limitsLeft(bounds, style) + std::max(lower.width, upper.width)
+                         + 0.1 * style.pixelSize();
             result.ascent = std::max(result.ascent, -upperBaseline(bounds, upper) + upper.ascent);
             result.descent = std::max(result.descent, lowerBaseline(bounds, lower) + lower.descent);
         }
@@ -225,8 +243,10 @@ public:
         if (lower_ && upper_) {
             const Style small = style.scripted();
             const qreal x = snapped.x() + limitsLeft(bounds, style);
-            upper_->draw(painter, {x, snapped.y() + upperBaseline(bounds, upper_->extent(small))}, small);
-            lower_->draw(painter, {x, snapped.y() + lowerBaseline(bounds, lower_->extent(small))}, small);
+            upper_->draw(painter, {x, snapped.y() + upperBaseline(bounds, upper_->extent(small))},
+                         small);
+            lower_->draw(painter, {x, snapped.y() + lowerBaseline(bounds, lower_->extent(small))},
+                         small);
         }
     }
 
@@ -242,28 +262,45 @@ private:
         const QRectF bounds = path.boundingRect();
         const qreal scale = style.integralHeight / bounds.height();
         QTransform toPlace;
-        toPlace.translate(0.05 * style.pixelSize(), -style.axisHeight() - style.integralHeight / 2 + style.integralDrop);
+        toPlace.translate(0.05 * style.pixelSize(),
+                          -style.axisHeight() - style.integralHeight / 2 + style.integralDrop);
         constexpr qreal narrowing = 0.85;
         toPlace.scale(scale * narrowing, scale);
         toPlace.translate(-bounds.left(), -bounds.top());
         return toPlace.map(path);
     }
 
-    static qreal limitsLeft(const QRectF& sign, const Style& style) { return sign.right() + 0.02 * style.pixelSize(); }
-    // The upper limit's ink reaches just above the head of the sign, the lower one's just below its foot.
-    static qreal upperBaseline(const QRectF& sign, const Extent& upper) { return sign.top() - 1.0 + upper.ascent; }
-    static qreal lowerBaseline(const QRectF& sign, const Extent& lower) { return sign.bottom() + 1.0 - lower.descent; }
+    static qreal limitsLeft(const QRectF& sign, const Style& style)
+    {
+        return sign.right() + 0.02 * style.pixelSize();
+    }
+    // The upper limit's ink reaches just above the head of the sign, the lower one's just below its
+    // foot.
+    static qreal upperBaseline(const QRectF& sign, const Extent& upper)
+    {
+        return sign.top() - 1.0 + upper.ascent;
+    }
+    static qreal lowerBaseline(const QRectF& sign, const Extent& lower)
+    {
+        return sign.bottom() + 1.0 - lower.descent;
+    }
 
     NodePtr lower_;
     NodePtr upper_;
 };
 
-} // namespace
+}  // namespace
 
 NodePtr upright(const QString& text) { return std::make_shared<Text>(text, Face::Upright); }
 NodePtr italic(const QString& text) { return std::make_shared<Text>(text, Face::Italic); }
-NodePtr sequence(std::initializer_list<NodePtr> nodes) { return sequence(std::vector<NodePtr>(nodes)); }
-NodePtr sequence(std::vector<NodePtr> nodes) { return std::make_shared<Sequence>(std::move(nodes)); }
+NodePtr sequence(std::initializer_list<NodePtr> nodes)
+{
+    return sequence(std::vector<NodePtr>(nodes));
+}
+NodePtr sequence(std::vector<NodePtr> nodes)
+{
+    return std::make_shared<Sequence>(std::move(nodes));
+}
 NodePtr space(qreal ems, qreal stretch) { return std::make_shared<Space>(ems, stretch); }
 
 NodePtr fraction(NodePtr numerator, NodePtr denominator)
@@ -286,8 +323,14 @@ NodePtr integralSign(NodePtr lower, NodePtr upper)
 }
 
 NodePtr thinSpace() { return space(0.17, 0.5); }
-NodePtr binary(const QString& symbol) { return sequence({space(0.22, 1.0), upright(symbol), space(0.22, 1.0)}); }
-NodePtr relation(const QString& symbol) { return sequence({space(0.28, 2.0), upright(symbol), space(0.28, 2.0)}); }
+NodePtr binary(const QString& symbol)
+{
+    return sequence({space(0.22, 1.0), upright(symbol), space(0.22, 1.0)});
+}
+NodePtr relation(const QString& symbol)
+{
+    return sequence({space(0.28, 2.0), upright(symbol), space(0.28, 2.0)});
+}
 NodePtr wordSpace() { return space(0.8, 3.0); }
 
-} // namespace qor::pictures::math
+}  // namespace pictures::math

@@ -12,26 +12,26 @@
 #include <memory>
 #include <vector>
 
-namespace qor::pictures::math {
+namespace pictures::math {
 
 enum class Face { Upright, Italic };
 
 // How a formula is set; one value serves a whole line of the table.
 struct Style {
     qreal textPixelSize = 16.0;
-    qreal scriptScale = 0.7;       // exponents and limits against the text size
-    qreal integralHeight = 45.0;   // ink height of an integral sign, in pixels
-    qreal integralDrop = 0.0;      // how far integral signs stand below the axis, in pixels
-    qreal fractionGap = 2.0;       // white between a fraction bar and its numerator or denominator
-    qreal glueStretch = 0.0;       // extra pixels for each unit of stretch of the outermost spaces
-    bool script = false;           // set at the smaller size
+    qreal scriptScale = 0.7;      // exponents and limits against the text size
+    qreal integralHeight = 45.0;  // ink height of an integral sign, in pixels
+    qreal integralDrop = 0.0;     // how far integral signs stand below the axis, in pixels
+    qreal fractionGap = 2.0;      // white between a fraction bar and its numerator or denominator
+    qreal glueStretch = 0.0;      // extra pixels for each unit of stretch of the outermost spaces
+    bool script = false;          // set at the smaller size
 
     QFont font(Face face) const;
     qreal pixelSize() const { return script ? textPixelSize * scriptScale : textPixelSize; }
     // Height above the baseline of the middle of fraction bars and integral signs.
     qreal axisHeight() const { return 0.32 * textPixelSize; }
     Style scripted() const;
-    Style inner() const; // inside a fraction: same size, spaces keep their natural width
+    Style inner() const;  // inside a fraction: same size, spaces keep their natural width
 };
 
 // Width, and ink above and below the baseline.
@@ -65,9 +65,9 @@ NodePtr integralSign();
 NodePtr integralSign(NodePtr lower, NodePtr upper);
 
 // Spacing as in printed mathematics.
-NodePtr thinSpace();   // after a function name, before dz
-NodePtr binary(const QString& symbol);   // + and − between terms
-NodePtr relation(const QString& symbol); // = and >
-NodePtr wordSpace();   // between the formula and its condition
+NodePtr thinSpace();                      // after a function name, before dz
+NodePtr binary(const QString& symbol);    // + and − between terms
+NodePtr relation(const QString& symbol);  // = and >
+NodePtr wordSpace();                      // between the formula and its condition
 
-} // namespace qor::pictures::math
+}  // namespace pictures::math

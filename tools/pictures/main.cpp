@@ -26,7 +26,7 @@ int main(int argc, char* argv[])
 
     QImage start;
     try {
-        start = qor::pictures::drawFormulaTable();
+        start = pictures::drawFormulaTable();
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "%s\n", failure.what());
         return 1;
@@ -36,13 +36,13 @@ int main(int argc, char* argv[])
         QImage image;
     } pictures[] = {
         {"formula-start", start},
-        {"formula-calculator", qor::pictures::formulaTableForCalculator(start)},
-        {"integral-sign", qor::pictures::drawIntegralSignPicture()},
+        {"formula-calculator", pictures::formulaTableForCalculator(start)},
+        {"integral-sign", pictures::drawIntegralSignPicture()},
     };
 
     for (const auto& picture : pictures) {
         const QString base = output.filePath(QString::fromLatin1(picture.name));
-        if (!qor::pictures::writeBmp24(picture.image, base + QStringLiteral(".bmp"))) {
+        if (!pictures::writeBmp24(picture.image, base + QStringLiteral(".bmp"))) {
             std::fprintf(stderr, "cannot write %s.bmp\n", qPrintable(base));
             return 1;
         }

@@ -18,4 +18,4 @@ signals:
     void Click();
 };
 
-} // namespace forms
+}  // namespace forms

@@ -36,4 +36,4 @@ private:
     bool fitting = false;
 };
 
-} // namespace forms
+}  // namespace forms

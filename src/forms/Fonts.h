@@ -16,4 +16,4 @@ QFont fontFor(const QString& face, qreal points);
 // The family that fontFor picks for a face.
 QString familyFor(const QString& face);
 
-} // namespace forms
+}  // namespace forms

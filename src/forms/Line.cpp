@@ -1,4 +1,4 @@
-#include "runtime/forms/Line.h"
+#include "Line.h"
 
 #include <QPainter>
 #include <QPalette>
@@ -32,4 +32,4 @@ void Line::paintEvent(QPaintEvent*)
     painter.drawLine(windowEnds.translated(-pos()));
 }
 
-} // namespace forms
+}  // namespace forms

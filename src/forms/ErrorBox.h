@@ -15,4 +15,4 @@ using ErrorReporter = std::function<void(QWidget* window, const QString& text)>;
 // The program's error box: modal over the window, critical icon, the program's name as title.
 void showErrorBox(QWidget* window, const QString& text);
 
-} // namespace forms
+}  // namespace forms

@@ -29,4 +29,4 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-} // namespace forms
+}  // namespace forms

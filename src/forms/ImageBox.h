@@ -16,4 +16,4 @@ public:
     bool setPictureFile(const QString& path);
 };
 
-} // namespace forms
+}  // namespace forms

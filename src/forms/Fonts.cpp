@@ -1,4 +1,4 @@
-#include "runtime/forms/Fonts.h"
+#include "Fonts.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -36,7 +36,7 @@ QString chooseMsSansSerif()
     return dejaVuSans;
 }
 
-} // namespace
+}  // namespace
 
 QString familyFor(const QString& face)
 {
@@ -58,4 +58,4 @@ QFont fontFor(const QString& face, qreal points)
     return font;
 }
 
-} // namespace forms
+}  // namespace forms

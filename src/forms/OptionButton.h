@@ -25,4 +25,4 @@ signals:
     void Click();
 };
 
-} // namespace forms
+}  // namespace forms

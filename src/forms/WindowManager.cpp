@@ -1,4 +1,4 @@
-#include "runtime/forms/WindowManager.h"
+#include "WindowManager.h"
 
 #include <QGuiApplication>
 
@@ -41,7 +41,7 @@ bool rootAnnouncesWindowManager(xcb_connection_t* connection)
     return announced;
 }
 
-} // namespace
+}  // namespace
 #endif
 
 bool windowManagerRunning()
@@ -55,4 +55,4 @@ bool windowManagerRunning()
     return true;
 }
 
-} // namespace forms
+}  // namespace forms

@@ -49,4 +49,4 @@ inline QLine pixelsFromTwips(const TwipsLine& line)
                  pixelsFromTwips(line.y2));
 }
 
-} // namespace forms
+}  // namespace forms

@@ -1,4 +1,4 @@
-#include "runtime/forms/ImageBox.h"
+#include "ImageBox.h"
 
 #include <QPixmap>
 
@@ -26,4 +26,4 @@ bool ImageBox::setPictureFile(const QString& path)
     return true;
 }
 
-} // namespace forms
+}  // namespace forms

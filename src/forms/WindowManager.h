@@ -7,4 +7,4 @@ namespace forms {
 // itself. Other platforms maximize by themselves, and count as having one.
 bool windowManagerRunning();
 
-} // namespace forms
+}  // namespace forms

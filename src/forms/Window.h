@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/forms/WindowDescription.h"
+#include "WindowDescription.h"
 
 #include <QWidget>
 
@@ -40,4 +40,4 @@ private:
     void buildControls(const std::vector<ControlDescription>& controls);
 };
 
-} // namespace forms
+}  // namespace forms

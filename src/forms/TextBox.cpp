@@ -1,4 +1,4 @@
-#include "runtime/forms/TextBox.h"
+#include "TextBox.h"
 
 #include <QKeyEvent>
 
@@ -18,7 +18,7 @@ QString typedCharacters(const QKeyEvent& event)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 TextBox::TextBox(QWidget* parent)
     : QLineEdit(parent)
@@ -58,4 +58,4 @@ void TextBox::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(&replacement);
 }
 
-} // namespace forms
+}  // namespace forms

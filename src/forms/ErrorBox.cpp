@@ -1,4 +1,4 @@
-#include "runtime/forms/ErrorBox.h"
+#include "ErrorBox.h"
 
 #include <QMessageBox>
 
@@ -9,4 +9,4 @@ void showErrorBox(QWidget* window, const QString& text)
     QMessageBox::critical(window, QStringLiteral("QOR"), text);
 }
 
-} // namespace forms
+}  // namespace forms

@@ -1,4 +1,4 @@
-#include "runtime/forms/CommandButton.h"
+#include "CommandButton.h"
 
 namespace forms {
 
@@ -11,4 +11,4 @@ CommandButton::CommandButton(QWidget* parent)
     connect(this, &QAbstractButton::clicked, this, &CommandButton::Click);
 }
 
-} // namespace forms
+}  // namespace forms

@@ -13,4 +13,4 @@ inline QColor colourFromBgr(std::uint32_t bgr)
                   static_cast<int>((bgr >> 16) & 0xFFu));
 }
 
-} // namespace forms
+}  // namespace forms

@@ -1,4 +1,4 @@
-#include "runtime/forms/Label.h"
+#include "Label.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -66,4 +66,4 @@ void Label::refresh()
     setToolTip(shown == caption ? QString() : caption);
 }
 
-} // namespace forms
+}  // namespace forms

@@ -1,14 +1,14 @@
-#include "runtime/forms/Window.h"
+#include "Window.h"
 
-#include "runtime/forms/Colour.h"
-#include "runtime/forms/CommandButton.h"
-#include "runtime/forms/Fonts.h"
-#include "runtime/forms/ImageBox.h"
-#include "runtime/forms/Label.h"
-#include "runtime/forms/Line.h"
-#include "runtime/forms/OptionButton.h"
-#include "runtime/forms/TextBox.h"
-#include "runtime/forms/WindowManager.h"
+#include "Colour.h"
+#include "CommandButton.h"
+#include "Fonts.h"
+#include "ImageBox.h"
+#include "Label.h"
+#include "Line.h"
+#include "OptionButton.h"
+#include "TextBox.h"
+#include "WindowManager.h"
 
 #include <QPalette>
 #include <QScreen>
@@ -25,7 +25,7 @@ namespace {
 bool standsInFront(ControlKind kind)
 {
     return kind == ControlKind::OptionButton || kind == ControlKind::TextBox
-           || kind == ControlKind::CommandButton;
+        || kind == ControlKind::CommandButton;
 }
 
 // The palette roles that hold the platform's default colours for a kind of control.
@@ -109,7 +109,7 @@ QWidget* createControl(const ControlDescription& description, QWidget* window)
     throw std::logic_error("unknown kind of control");
 }
 
-} // namespace
+}  // namespace
 
 Window::Window(const WindowDescription& description, QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -177,4 +177,4 @@ void Window::Show()
     activateWindow();
 }
 
-} // namespace forms
+}  // namespace forms

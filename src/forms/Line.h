@@ -31,4 +31,4 @@ private:
     std::optional<QColor> penColour;
 };
 
-} // namespace forms
+}  // namespace forms

@@ -1,4 +1,4 @@
-#include "runtime/forms/OptionButton.h"
+#include "OptionButton.h"
 
 namespace forms {
 
@@ -10,4 +10,4 @@ OptionButton::OptionButton(QWidget* parent)
     connect(this, &QAbstractButton::clicked, this, &OptionButton::Click);
 }
 
-} // namespace forms
+}  // namespace forms
