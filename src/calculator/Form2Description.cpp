@@ -43,6 +43,8 @@ forms::ControlDescription line(const QString& name, forms::TwipsLine ends)
 
 }  // namespace
 
+// The description reads as a table: one control a line or two.
+// clang-format off
 forms::WindowDescription form2Description()
 {
     return {
@@ -98,3 +100,4 @@ forms::WindowDescription form2Description()
         },
     };
 }
+// clang-format on

@@ -4,8 +4,9 @@
 
 namespace forms {
 
-// A command button. It is never the window's default or cancel button: Enter and Escape
-// pressed elsewhere do not press it.
+// A command button. Click follows a mouse click and, while the button has the focus, Space,
+// Return or the keypad's Enter. It is never the window's default or cancel button: Enter and
+// Escape pressed elsewhere do not press it.
 class CommandButton : public QPushButton {
     Q_OBJECT
 
@@ -16,6 +17,9 @@ public:
 
 signals:
     void Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace forms

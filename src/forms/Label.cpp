@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QPainter>
 
 namespace forms {
 
@@ -42,6 +43,20 @@ void Label::changeEvent(QEvent* event)
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         refresh();
+}
+
+// A plain QFrame border comes in the text colour, so a blue caption would get a blue border: the
+// border is drawn again over it in the palette's Shadow colour, the dark colour of frames, which
+// the colours set on a control leave alone.
+void Label::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (frameShape() != QFrame::Box)
+        return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Shadow));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void Label::resizeEvent(QResizeEvent* event)

@@ -22,11 +22,13 @@ public:
     bool fitsText() const { return fitting; }
     void setFitsText(bool fits);
 
-    // A fixed single border, with the caption right inside it.
+    // A fixed single border, one pixel wide in the platform's dark frame colour whatever the
+    // text colour, with the caption right inside it.
     void setBorder(bool single);
 
 protected:
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

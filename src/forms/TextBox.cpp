@@ -2,8 +2,12 @@
 
 #include <QKeyEvent>
 
+#include <limits>
+
 namespace forms {
 namespace {
+
+const QChar backspaceCode(0x08);
 
 // The characters a key event types, empty for a key that types none. X11 gives Delete the text
 // DEL (127), which is a key of its own rather than a typed character, and Tab moves the focus.
@@ -24,6 +28,8 @@ TextBox::TextBox(QWidget* parent)
     : QLineEdit(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
+    // QLineEdit would silently cut a text at 32,767 characters.
+    setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, &TextBox::Change);
 }
 
@@ -44,18 +50,33 @@ void TextBox::keyPressEvent(QKeyEvent* event)
             kept += QChar(static_cast<char16_t>(keyCode));
     }
 
-    // Kept as typed: the box handles the key as usual, so backspace deletes and Ctrl+V pastes.
-    if (kept == typed) {
+    // Kept as typed: the box handles the key as usual, so Backspace deletes and Ctrl+V pastes.
+    // Code 8 from another key (Ctrl+H) is left to the replacement below, as QLineEdit ignores it.
+    if (kept == typed && (event->key() == Qt::Key_Backspace || !kept.contains(backspaceCode))) {
         QLineEdit::keyPressEvent(event);
         return;
     }
+    // A dropped key goes no further; otherwise the box gets the kept characters in place of the
+    // key: code 8 deletes as Backspace does, and the others are typed.
     event->accept();
-    if (kept.isEmpty())
-        return;  // dropped: the box neither sees nor passes on the key
-    // The handler typed other characters in place of these.
-    QKeyEvent replacement(event->type(), Qt::Key_unknown, Qt::NoModifier, kept,
-                          event->isAutoRepeat(), static_cast<quint16>(event->count()));
-    QLineEdit::keyPressEvent(&replacement);
+    const auto edit = [this, event](Qt::Key key, const QString& text) {
+        QKeyEvent replacement(event->type(), key, Qt::NoModifier, text, event->isAutoRepeat(),
+                              static_cast<quint16>(event->count()));
+        QLineEdit::keyPressEvent(&replacement);
+    };
+    QString characters;
+    for (QChar character : kept) {
+        if (character != backspaceCode) {
+            characters += character;
+            continue;
+        }
+        if (!characters.isEmpty())
+            edit(Qt::Key_unknown, characters);
+        characters.clear();
+        edit(Qt::Key_Backspace, QString(backspaceCode));
+    }
+    if (!characters.isEmpty())
+        edit(Qt::Key_unknown, characters);
 }
 
 }  // namespace forms

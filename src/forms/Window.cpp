@@ -20,8 +20,9 @@
 namespace forms {
 namespace {
 
-// Option buttons, text boxes and command buttons are windows of their own on the platform the
-// descriptions come from, and always stand in front of labels, image boxes and lines.
+// Option buttons, text boxes and command buttons take the user's input, so they always stand in
+// front of labels, image boxes and lines, whatever the order of the description: a label or a
+// picture laid over one of them never hides it or takes its clicks.
 bool standsInFront(ControlKind kind)
 {
     return kind == ControlKind::OptionButton || kind == ControlKind::TextBox
@@ -167,7 +168,8 @@ void Window::buildControls(const std::vector<ControlDescription>& controls)
 
 void Window::Show()
 {
-    if (!isVisible()) {
+    // A window the user minimized comes back maximized; one open on the screen keeps its state.
+    if (!isVisible() || isMinimized()) {
         showMaximized();
         // With no window manager the maximized state is only a hint that nobody acts on.
         if (!windowManagerRunning() && screen())

@@ -21,7 +21,8 @@ class Window : public QWidget {
 public:
     explicit Window(const WindowDescription& description, QWidget* parent = nullptr);
 
-    // Opens the window modeless, maximized and in front; a window already open comes to front.
+    // Opens the window modeless, maximized and in front, also when it was minimized; a window
+    // already open on the screen keeps its state and comes to the front.
     void Show();
 
     // The control of that name, of that kind. Throws std::logic_error when there is none, which

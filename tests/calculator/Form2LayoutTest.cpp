@@ -71,6 +71,7 @@ void Form2LayoutTest::window()
 
 void Form2LayoutTest::boxesAtFifteenTwipsAPixel_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("box");
     struct Row {
@@ -90,6 +91,7 @@ void Form2LayoutTest::boxesAtFifteenTwipsAPixel_data()
     };
     for (const Row& row : rows)
         QTest::newRow(row.name) << row.name << pixelBox(row.left, row.top, row.width, row.height);
+    // clang-format on
 }
 
 void Form2LayoutTest::boxesAtFifteenTwipsAPixel()
@@ -101,11 +103,13 @@ void Form2LayoutTest::boxesAtFifteenTwipsAPixel()
 
 void Form2LayoutTest::linesBetweenTheirEnds_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QLine>("ends");
     QTest::newRow("Line4") << "Line4" << QLine(528, 336, 576, 304);
     QTest::newRow("Line3") << "Line3" << QLine(504, 248, 576, 264);
     QTest::newRow("Line2") << "Line2" << QLine(520, 328, 568, 280);
+    // clang-format on
 }
 
 void Form2LayoutTest::linesBetweenTheirEnds()
@@ -121,34 +125,26 @@ void Form2LayoutTest::linesBetweenTheirEnds()
 
 void Form2LayoutTest::texts_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     for (int i = 1; i <= 7; ++i)
         QTest::newRow(qPrintable("Option" + QString::number(i)))
             << "Option" + QString::number(i) << QString::number(i);
-    QTest::newRow("Text4") << "Text4"
-                           << "  n";
-    QTest::newRow("Text3") << "Text3"
-                           << "";
-    QTest::newRow("Text2") << "Text2"
-                           << "";
-    QTest::newRow("Text1") << "Text1"
-                           << "";
-    QTest::newRow("Command1") << "Command1"
-                              << "Calcolo";
-    QTest::newRow("Label10") << "Label10"
-                             << "Selezione";
-    QTest::newRow("Label2") << "Label2"
-                            << "Integrale definito";
-    QTest::newRow("Label5") << "Label5"
-                            << "";
-    QTest::newRow("Label4") << "Label4"
-                            << "z1 : estremo inferiore d'integrazione";
-    QTest::newRow("Label3") << "Label3"
-                            << "z2 : estremo superiore d'integrazione";
+    QTest::newRow("Text4") << "Text4" << "  n";
+    QTest::newRow("Text3") << "Text3" << "";
+    QTest::newRow("Text2") << "Text2" << "";
+    QTest::newRow("Text1") << "Text1" << "";
+    QTest::newRow("Command1") << "Command1" << "Calcolo";
+    QTest::newRow("Label10") << "Label10" << "Selezione";
+    QTest::newRow("Label2") << "Label2" << "Integrale definito";
+    QTest::newRow("Label5") << "Label5" << "";
+    QTest::newRow("Label4") << "Label4" << "z1 : estremo inferiore d'integrazione";
+    QTest::newRow("Label3") << "Label3" << "z2 : estremo superiore d'integrazione";
     QTest::newRow("Label1")
         << "Label1"
         << "GLI INTEGRALI INDEFINITI E DEFINITI DI 7 TRA LE  FUNZIONI  TRIGONOMETRICHE";
+    // clang-format on
 }
 
 void Form2LayoutTest::texts()
@@ -166,6 +162,7 @@ void Form2LayoutTest::texts()
 
 void Form2LayoutTest::fontsAndColours_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("points");
     QTest::addColumn<QColor>("text");        // invalid: the platform's default
@@ -182,6 +179,7 @@ void Form2LayoutTest::fontsAndColours_data()
     QTest::newRow("Label4") << "Label4" << 9.75 << QColor() << lightGrey;
     QTest::newRow("Label3") << "Label3" << 9.75 << QColor() << lightGrey;
     QTest::newRow("Label1") << "Label1" << 13.5 << blue << lightGrey;
+    // clang-format on
 }
 
 void Form2LayoutTest::fontsAndColours()
@@ -213,6 +211,7 @@ void Form2LayoutTest::fontsAndColours()
 
 void Form2LayoutTest::labelsFitTheirText_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPoint>("topLeft");
     QTest::newRow("Label10") << "Label10" << QPoint(pixels(120), pixels(1200));
@@ -220,6 +219,7 @@ void Form2LayoutTest::labelsFitTheirText_data()
     QTest::newRow("Label4") << "Label4" << QPoint(pixels(4440), pixels(9840));
     QTest::newRow("Label3") << "Label3" << QPoint(pixels(4440), pixels(9120));
     QTest::newRow("Label1") << "Label1" << QPoint(pixels(120), pixels(240));
+    // clang-format on
 }
 
 void Form2LayoutTest::labelsFitTheirText()
@@ -324,6 +324,7 @@ void Form2LayoutTest::stackingOrder()
 
 void Form2LayoutTest::optionButtonsFaceTheirRows_data()
 {
+    // clang-format off
     QTest::addColumn<int>("number");
     QTest::addColumn<double>("bandTop");     // the row label's text line, pixels from the
     QTest::addColumn<double>("bandBottom");  // top of the formula picture
@@ -334,6 +335,7 @@ void Form2LayoutTest::optionButtonsFaceTheirRows_data()
     QTest::newRow("5") << 5 << 298.0 << 318.0;
     QTest::newRow("6") << 6 << 359.0 << 379.0;
     QTest::newRow("7") << 7 << 469.0 << 492.0;
+    // clang-format on
 }
 
 void Form2LayoutTest::optionButtonsFaceTheirRows()

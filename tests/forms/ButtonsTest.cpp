@@ -42,6 +42,19 @@ struct ButtonsFixture {
     }
 };
 
+// A key held down: the first press, the presses the keyboard repeats, and the release.
+void holdKey(QWidget* widget, const TypedKey& typed, int repeats)
+{
+    QTest::sendKeyEvent(QTest::Press, widget, typed.key, typed.text, typed.modifiers);
+    for (int i = 0; i < repeats; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, typed.key, typed.modifiers, typed.text, true);
+        QApplication::sendEvent(widget, &repeat);
+    }
+    QTest::sendKeyEvent(QTest::Release, widget, typed.key, typed.text, typed.modifiers);
+}
+
+const TypedKey spaceKey = characterKey(' ');
+
 }  // namespace
 
 class ButtonsTest : public QObject {
@@ -50,6 +63,9 @@ class ButtonsTest : public QObject {
 private slots:
     void optionButtonsOfAWindowAreOneGroup();
     void everySelectionByTheUserIsAClick();
+    void focusedCommandButtonIsPressedByItsKeys_data();
+    void focusedCommandButtonIsPressedByItsKeys();
+    void commandButtonIsPressedOnlyByItself_data();
     void commandButtonIsPressedOnlyByItself();
 };
 
@@ -83,21 +99,56 @@ void ButtonsTest::everySelectionByTheUserIsAClick()
     QCOMPARE(first.count(), 2);
 }
 
+void ButtonsTest::focusedCommandButtonIsPressedByItsKeys_data()
+{
+    QTest::addColumn<TypedKey>("key");
+    QTest::addColumn<int>("repeats");  // presses repeated while the key is held down
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("Space") << spaceKey << 0 << 1;
+    QTest::newRow("Return") << enterKey << 0 << 1;
+    QTest::newRow("keypad Enter") << keypadEnterKey << 0 << 1;
+    QTest::newRow("Space held down") << spaceKey << 3 << 1;
+    QTest::newRow("Return held down") << enterKey << 3 << 1;
+    QTest::newRow("Escape") << escapeKey << 0 << 0;
+}
+
+void ButtonsTest::focusedCommandButtonIsPressedByItsKeys()
+{
+    QFETCH(TypedKey, key);
+    QFETCH(int, repeats);
+    QFETCH(int, clicks);
+    ButtonsFixture fixture;
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+    fixture.button->setFocus();
+    QSignalSpy spy(fixture.button, &forms::CommandButton::Click);
+    holdKey(fixture.button, key, repeats);
+    QCOMPARE(spy.count(), clicks);
+    QVERIFY(!fixture.button->isDefault());
+}
+
+void ButtonsTest::commandButtonIsPressedOnlyByItself_data()
+{
+    QTest::addColumn<TypedKey>("key");
+    QTest::newRow("Return") << enterKey;
+    QTest::newRow("keypad Enter") << keypadEnterKey;
+    QTest::newRow("Escape") << escapeKey;
+}
+
+// Keys pressed in a text box press no button, even one that had the focus before.
 void ButtonsTest::commandButtonIsPressedOnlyByItself()
 {
+    QFETCH(TypedKey, key);
     ButtonsFixture fixture;
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
     QSignalSpy clicks(fixture.button, &forms::CommandButton::Click);
+    fixture.button->setFocus();
     fixture.box->setFocus();
-    pressKey(fixture.box, enterKey);
-    pressKey(fixture.box, escapeKey);
+    pressKey(fixture.box, key);
     QCOMPARE(clicks.count(), 0);
     QVERIFY(!fixture.button->isDefault());
 
     QTest::mouseClick(fixture.button, Qt::LeftButton);
     QCOMPARE(clicks.count(), 1);
-    fixture.button->setFocus();
-    QTest::keyClick(fixture.button, Qt::Key_Space);
-    QCOMPARE(clicks.count(), 2);
 }
 
 QTEST_MAIN(ButtonsTest)

@@ -22,6 +22,25 @@ int firstInkColumn(forms::Label& label)
     return -1;
 }
 
+// A bordered label with the caption "1" in the given colours, in a shown window.
+struct BorderedLabel {
+    QWidget window;
+    forms::Label* label = new forms::Label(&window);
+
+    BorderedLabel(const QColor& back, const QColor& ink)
+    {
+        label->setFont(forms::fontFor("MS Sans Serif", 13.5));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, back);
+        palette.setColor(QPalette::WindowText, ink);
+        label->setPalette(palette);
+        label->setBorder(true);
+        label->setGeometry(0, 0, 145, 28);
+        label->setCaption("1");
+        window.show();
+    }
+};
+
 }  // namespace
 
 class LabelTest : public QObject {
@@ -34,6 +53,8 @@ private slots:
     void boxKeepingLabelCutsAWideCaptionVisibly_data();
     void boxKeepingLabelCutsAWideCaptionVisibly();
     void borderedCaptionStartsRightInsideTheBorder();
+    void borderIsDarkWhateverTheTextColour_data();
+    void borderIsDarkWhateverTheTextColour();
     void labelIsOpaqueAndPlain();
 };
 
@@ -130,23 +151,44 @@ void LabelTest::boxKeepingLabelCutsAWideCaptionVisibly()
 
 void LabelTest::borderedCaptionStartsRightInsideTheBorder()
 {
-    QWidget window;
-    forms::Label label(&window);
-    label.setFont(forms::fontFor("MS Sans Serif", 13.5));
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label.setPalette(palette);
-    label.setBorder(true);
-    label.setGeometry(0, 0, 145, 28);
-    label.setCaption("1");
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    BorderedLabel fixture(Qt::white, Qt::black);
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
     // A framed QLabel would indent its text by half an "x".
-    const int halfX = QFontMetrics(label.font()).horizontalAdvance('x') / 2;
-    const int ink = firstInkColumn(label);
+    const int halfX = QFontMetrics(fixture.label->font()).horizontalAdvance('x') / 2;
+    const int ink = firstInkColumn(*fixture.label);
     QVERIFY(ink >= 1);
     QVERIFY2(ink < 1 + halfX, qPrintable(QString("text starts at x = %1").arg(ink)));
+}
+
+void LabelTest::borderIsDarkWhateverTheTextColour_data()
+{
+    QTest::addColumn<QColor>("ink");
+    QTest::newRow("blue text") << QColor(Qt::blue);
+    QTest::newRow("white text") << QColor(Qt::white);
+}
+
+void LabelTest::borderIsDarkWhateverTheTextColour()
+{
+    QFETCH(QColor, ink);
+    BorderedLabel fixture(Qt::yellow, ink);
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+
+    const QImage picture = fixture.label->grab().toImage();
+    const QColor border = picture.pixelColor(0, 0);
+    for (int x = 0; x < picture.width(); ++x) {
+        for (int y : {0, picture.height() - 1})
+            QCOMPARE(picture.pixelColor(x, y), border);
+    }
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x : {0, picture.width() - 1})
+            QCOMPARE(picture.pixelColor(x, y), border);
+    }
+    // A dark grey, one pixel wide.
+    QVERIFY(border != ink);
+    QCOMPARE(border.red(), border.green());
+    QCOMPARE(border.green(), border.blue());
+    QVERIFY2(border.lightness() < 128, qPrintable(border.name()));
+    QCOMPARE(picture.pixelColor(picture.width() - 2, picture.height() - 2), QColor(Qt::yellow));
 }
 
 void LabelTest::labelIsOpaqueAndPlain()

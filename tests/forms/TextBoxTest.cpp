@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -49,9 +50,11 @@ private slots:
     void keptKeysEditAsUsual_data();
     void keptKeysEditAsUsual();
     void keysWithoutCharacterStillEdit();
+    void handlerMayTypeAnotherCharacter_data();
     void handlerMayTypeAnotherCharacter();
     void eachCharacterOfAKeyIsFilteredAlone();
     void changeFollowsEveryChangeOfText();
+    void textOfAnyLengthIsKept();
 };
 
 void TextBoxTest::initTestCase() { QApplication::clipboard()->setText("99"); }
@@ -71,6 +74,7 @@ void TextBoxTest::onlyTypedCharactersReachKeyPress_data()
     QTest::newRow("Ctrl+V") << ctrlKey('v') << 22;
     QTest::newRow("Ctrl+X") << ctrlKey('x') << 24;
     QTest::newRow("Ctrl+Z") << ctrlKey('z') << 26;
+    QTest::newRow("Ctrl+H") << ctrlKey('h') << 8;
     QTest::newRow("Delete as X11 sends it") << deleteKey << -1;
     QTest::newRow("Delete without text") << TypedKey{Qt::Key_Delete, Qt::NoModifier, {}} << -1;
     QTest::newRow("left arrow") << leftKey << -1;
@@ -95,6 +99,7 @@ void TextBoxTest::droppedKeyChangesNothing_data()
     QTest::addColumn<TypedKey>("key");
     QTest::newRow("letter") << characterKey('e');
     QTest::newRow("backspace") << backspaceKey;
+    QTest::newRow("Ctrl+H") << ctrlKey('h');
     QTest::newRow("Ctrl+V, clipboard full") << ctrlKey('v');
     QTest::newRow("Ctrl+X") << ctrlKey('x');
 }
@@ -118,6 +123,7 @@ void TextBoxTest::keptKeysEditAsUsual_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("digit") << characterKey('5') << "125";
     QTest::newRow("backspace") << backspaceKey << "1";
+    QTest::newRow("Ctrl+H deletes as backspace") << ctrlKey('h') << "1";
     QTest::newRow("Ctrl+V pastes") << ctrlKey('v') << "1299";
 }
 
@@ -145,14 +151,28 @@ void TextBoxTest::keysWithoutCharacterStillEdit()
     QVERIFY(fixture.codes.empty());
 }
 
+void TextBoxTest::handlerMayTypeAnotherCharacter_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("comma as point") << ",5" << int(',') << int('.') << "1.5";
+    QTest::newRow("letter as backspace") << "2x3" << int('x') << 8 << "13";
+}
+
 void TextBoxTest::handlerMayTypeAnotherCharacter()
 {
+    QFETCH(QString, typed);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, text);
     BoxFixture fixture("1");
-    fixture.answer = [](std::int16_t code) {
-        return code == ',' ? static_cast<std::int16_t>('.') : code;
+    fixture.answer = [from, to](std::int16_t code) {
+        return code == from ? static_cast<std::int16_t>(to) : code;
     };
-    typeText(fixture.box, ",5");
-    QCOMPARE(fixture.box->Text(), QString("1.5"));
+    typeText(fixture.box, typed);
+    QCOMPARE(fixture.box->Text(), text);
 }
 
 // An input method may type several characters with one key.
@@ -175,6 +195,27 @@ void TextBoxTest::changeFollowsEveryChangeOfText()
     fixture.box->setText("78");  // no change, no Change
     QCOMPARE(changes.count(), 4);
     QCOMPARE(fixture.box->Text(), QString("78"));
+}
+
+// QLineEdit on its own cuts a text at 32,767 characters, set, typed or pasted alike.
+void TextBoxTest::textOfAnyLengthIsKept()
+{
+    const QString longText(40000, QChar('1'));
+    BoxFixture fixture;
+    fixture.box->setText(longText);
+    QCOMPARE(fixture.box->Text(), longText);
+
+    fixture.box->setText(QString(32767, QChar('1')));
+    pressKey(fixture.box, characterKey('2'));
+    QCOMPARE(fixture.box->Text(), QString(32767, QChar('1')) + '2');
+
+    QClipboard* clipboard = QApplication::clipboard();
+    const auto restoreClipboard = qScopeGuard(
+        [clipboard, kept = clipboard->text()] { clipboard->setText(kept); });
+    clipboard->setText(longText);
+    fixture.box->clear();
+    pressKey(fixture.box, ctrlKey('v'));
+    QCOMPARE(fixture.box->Text(), longText);
 }
 
 QTEST_MAIN(TextBoxTest)

@@ -73,6 +73,8 @@ private slots:
     void stackingPutsButtonsAndBoxesBeforeLabelsAndPictures();
     void tabMovesByTabIndexAndSkipsLabels();
     void showOpensMaximizedWithRestoredClientArea();
+    void showBringsBackAMinimizedWindowOnly_data();
+    void showBringsBackAMinimizedWindowOnly();
     void closedWindowOpensAgainWithItsContents();
     void unknownControlIsAFaultOfTheDescription();
 };
@@ -232,6 +234,41 @@ void WindowTest::showOpensMaximizedWithRestoredClientArea()
     QTRY_COMPARE(window.size(), QSize(312, 213));
     // Nothing moves with the window's size.
     QCOMPARE(window.control<QWidget>("Command1")->geometry(), QRect(200, 10, 80, 30));
+}
+
+void WindowTest::showBringsBackAMinimizedWindowOnly_data()
+{
+    QTest::addColumn<bool>("restoredFirst");
+    QTest::addColumn<Qt::WindowState>("left");  // how the user left the open window
+    QTest::addColumn<Qt::WindowState>("shown");
+    QTest::newRow("minimized") << false << Qt::WindowMinimized << Qt::WindowMaximized;
+    QTest::newRow("minimized when restored") << true << Qt::WindowMinimized << Qt::WindowMaximized;
+    QTest::newRow("restored") << true << Qt::WindowNoState << Qt::WindowNoState;
+    QTest::newRow("maximized") << false << Qt::WindowMaximized << Qt::WindowMaximized;
+}
+
+void WindowTest::showBringsBackAMinimizedWindowOnly()
+{
+    QFETCH(bool, restoredFirst);
+    QFETCH(Qt::WindowState, left);
+    QFETCH(Qt::WindowState, shown);
+    forms::Window window(sampleWindow());
+    window.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (restoredFirst)
+        window.showNormal();
+    if (left == Qt::WindowMinimized)
+        window.showMinimized();
+    else if (left == Qt::WindowMaximized)
+        window.showMaximized();
+    else
+        window.showNormal();
+    QCOMPARE(window.isMinimized(), left == Qt::WindowMinimized);
+
+    window.Show();
+    QCOMPARE(window.windowState() & ~Qt::WindowActive, Qt::WindowStates(shown));
+    QVERIFY(window.isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
 void WindowTest::closedWindowOpensAgainWithItsContents()

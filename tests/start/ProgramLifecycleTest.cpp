@@ -18,12 +18,20 @@
 
 namespace {
 
-// How the user presses the start window's button: with the mouse, or Space while it has the focus.
+// How the user presses the start window's button: with the mouse, or Space or Enter while it has
+// the focus.
 using Press = std::function<void(forms::CommandButton*)>;
 
 void clickWithMouse(forms::CommandButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 void pressSpace(forms::CommandButton* button) { QTest::keyClick(button, Qt::Key_Space); }
+
+void pressReturn(forms::CommandButton* button) { QTest::keyClick(button, Qt::Key_Return); }
+
+void pressKeypadEnter(forms::CommandButton* button)
+{
+    QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+}
 
 QList<QWidget*> visibleWindows()
 {
@@ -92,6 +100,7 @@ private slots:
     void firstPressShowsTheCalculatorInFront();
     void laterPressKeepsTheOneCalculatorAsItIs();
     void pressAfterClosingShowsTheSameCalculator();
+    void pressBringsBackAMinimizedCalculator();
     void calculatorWorksAfterTheStartWindowCloses();
     void programEndsWhenItsLastWindowCloses_data();
     void programEndsWhenItsLastWindowCloses();
@@ -120,6 +129,8 @@ void ProgramLifecycleTest::firstPressShowsTheCalculatorInFront_data()
     QTest::addColumn<Press>("press");
     QTest::newRow("mouse") << Press(clickWithMouse);
     QTest::newRow("Space") << Press(pressSpace);
+    QTest::newRow("Return") << Press(pressReturn);
+    QTest::newRow("keypad Enter") << Press(pressKeypadEnter);
 }
 
 void ProgramLifecycleTest::firstPressShowsTheCalculatorInFront()
@@ -181,6 +192,22 @@ void ProgramLifecycleTest::pressAfterClosingShowsTheSameCalculator()
     QVERIFY2(calculator, "the calculator window is gone");
     QCOMPARE(calculatorWindows(), QList<Form2*>{calculator});
     QVERIFY(calculator->isVisible());
+    QVERIFY(calculator->isMaximized());
+    QCOMPARE(activeWindowNow(), calculator);
+}
+
+// A minimized calculator window comes back maximized and in front: a press never looks dead.
+void ProgramLifecycleTest::pressBringsBackAMinimizedCalculator()
+{
+    Program program;
+    clickWithMouse(program.button);
+    const QPointer<Form2> calculator = calculatorWindows().first();
+    calculator->showMinimized();
+    QVERIFY(calculator->isMinimized());
+
+    pressReturn(program.button);
+    QCOMPARE(calculatorWindows(), QList<Form2*>{calculator});
+    QVERIFY(!calculator->isMinimized());
     QVERIFY(calculator->isMaximized());
     QCOMPARE(activeWindowNow(), calculator);
 }

@@ -34,25 +34,24 @@ void StartWindowLayoutTest::windowIsForm1AtItsRestoredSize()
 
 void StartWindowLayoutTest::controlsStandWhereDescribed_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>(
-        "box");  // in pixels; a label that fits its text keeps only its left and top
+    QTest::addColumn<QRect>("box"); // in pixels; a label that fits its text keeps only its left and top
     QTest::addColumn<bool>("fitsText");
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("points");
     QTest::addColumn<bool>("blue");
 
-    QTest::newRow("title") << "Label1" << QRect(0, 0, 897, 116) << true << "ARCOLIMA " << 72.0
-                           << true;
-    QTest::newRow("subtitle")
-        << "Label2" << QRect(16, 128, 879, 29) << true
-        << "Per il calcolo rapido degli integrali delle  funzioni trigonometriche" << 18.0 << false;
+    QTest::newRow("title") << "Label1" << QRect(0, 0, 897, 116) << true << "ARCOLIMA " << 72.0 << true;
+    QTest::newRow("subtitle") << "Label2" << QRect(16, 128, 879, 29) << true
+                              << "Per il calcolo rapido degli integrali delle  funzioni trigonometriche"
+                              << 18.0 << false;
     QTest::newRow("maker's mark") << "Label3" << QRect(872, 536, 68, 16) << true
                                   << QStringLiteral("\u00A9 QOR 2026") << 9.75 << false;
-    QTest::newRow("mark -qor-") << "Label4" << QRect(864, 80, 73, 33) << false << "-qor-" << 13.5
-                                << true;
-    QTest::newRow("button") << "Command1" << QRect(704, 184, 217, 49) << false
-                            << "Selezione e calcoli" << 13.5 << false;
+    QTest::newRow("mark -qor-") << "Label4" << QRect(864, 80, 73, 33) << false << "-qor-" << 13.5 << true;
+    QTest::newRow("button") << "Command1" << QRect(704, 184, 217, 49) << false << "Selezione e calcoli"
+                            << 13.5 << false;
+    // clang-format on
 }
 
 void StartWindowLayoutTest::controlsStandWhereDescribed()
