@@ -3,6 +3,7 @@
 
 #include "BmpFile.h"
 #include "CommittedPictures.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,9 @@
 namespace pictures::testing {
 namespace {
 
-std::uint32_t littleEndian(const QByteArray& bytes, qsizetype offset, int byteCount)
-{
-    std::uint32_t value = 0;
-    for (int i = byteCount - 1; i >= 0; --i)
-        value = (value << 8) | static_cast<std::uint8_t>(bytes.at(offset + i));
-    return value;
-}
+using testfiles::le16;
+using testfiles::le32;
+using testfiles::readAll;
 
 // Three columns make 9 bytes a row, so each row needs 3 fill bytes; distinct channels show
 // the byte order and the row order.
@@ -81,8 +78,11 @@ TEST_P(CommittedPicture, HasTheHeadersOfAPlain24BitBitmap)
         {"colours used", 46, 4, 0},
         {"important colours", 50, 4, 0},
     };
-    for (const auto& field : fields)
-        EXPECT_EQ(littleEndian(bytes, field.offset, field.byteCount), field.value) << field.field;
+    for (const auto& field : fields) {
+        const std::uint32_t value = field.byteCount == 2 ? le16(bytes, field.offset)
+                                                         : le32(bytes, field.offset);
+        EXPECT_EQ(value, field.value) << field.field;
+    }
 }
 
 TEST_P(CommittedPicture, IsGreyOnlyWithZeroFillBytes)

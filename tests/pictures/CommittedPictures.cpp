@@ -1,7 +1,5 @@
 #include "CommittedPictures.h"
 
-#include <QFile>
-
 namespace pictures::testing {
 
 QString sourcePath(const PictureFile& picture)
@@ -12,14 +10,6 @@ QString sourcePath(const PictureFile& picture)
 QString resourcePath(const PictureFile& picture)
 {
     return QStringLiteral(":/pictures/%1.bmp").arg(QLatin1String(picture.name));
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
 }
 
 QImage loadResource(const PictureFile& picture) { return QImage(resourcePath(picture)); }

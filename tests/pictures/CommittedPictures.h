@@ -3,7 +3,6 @@
 // The three pictures as the program carries them: the bitmap files in the source tree and
 // the copies compiled in as resources.
 
-#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -23,8 +22,10 @@ inline constexpr PictureFile allPictures[] = {formulaStart, formulaCalculator, i
 
 QString sourcePath(const PictureFile& picture);
 QString resourcePath(const PictureFile& picture);
-QByteArray readAll(const QString& path);
 // The picture loaded from its resource, as the windows load it.
 QImage loadResource(const PictureFile& picture);
+
+// The pictures are grey only: a pixel's grey level, 0 for black to 255 for white.
+inline int grey(const QImage& image, int x, int y) { return qRed(image.pixel(x, y)); }
 
 }  // namespace pictures::testing

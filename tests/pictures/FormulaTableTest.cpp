@@ -1,13 +1,20 @@
 // The formula table in both copies: where each row's ink lies, what lies between the rows,
-// which column is smoothed, and how the calculator window's copy follows the start window's.
+// which column is smoothed, how the limits of the definite integral read, and how the
+// calculator window's copy follows the start window's.
 
 #include "CommittedPictures.h"
+#include "InkBounds.h"
 
 #include <gtest/gtest.h>
 
 #include <QRect>
 
+#include <algorithm>
+#include <climits>
+#include <iterator>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace pictures::testing {
 namespace {
@@ -54,17 +61,72 @@ std::vector<Copy> copies()
             {"calculator window", loadResource(formulaCalculator), QPoint(7, -3), 1}};
 }
 
-int grey(const QImage& image, int x, int y) { return qRed(image.pixel(x, y)); }
-
-// Ink bounds inside `area`, a null rectangle when it is blank.
-QRect inkIn(const QImage& image, const QRect& area)
+const TableBand& band(std::string_view what)
 {
-    QRect ink;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (grey(image, x, y) != white)
-                ink |= QRect(x, y, 1, 1);
-    return ink;
+    return *std::find_if(std::begin(bands), std::end(bands),
+                         [what](const TableBand& band) { return band.what == what; });
+}
+
+// One shape of ink: pixels that are not white and meet one another at a side or a corner.
+// Two shapes therefore always have white between them.
+using Shape = std::vector<QPoint>;
+
+std::vector<Shape> shapesIn(const QImage& image, const QRect& area)
+{
+    std::vector<Shape> shapes;
+    std::vector<bool> taken(static_cast<std::size_t>(area.width() * area.height()));
+    // Marks an ink pixel of the area as belonging to the shape being gathered.
+    const auto take = [&](QPoint pixel) {
+        if (!area.contains(pixel) || grey(image, pixel.x(), pixel.y()) == white)
+            return false;
+        const QPoint inArea = pixel - area.topLeft();
+        const auto at = static_cast<std::size_t>(inArea.y() * area.width() + inArea.x());
+        if (taken[at])
+            return false;
+        taken[at] = true;
+        return true;
+    };
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (!take(QPoint(x, y)))
+                continue;
+            Shape& shape = shapes.emplace_back();
+            std::vector<QPoint> open{QPoint(x, y)};
+            while (!open.empty()) {
+                const QPoint pixel = open.back();
+                open.pop_back();
+                shape.push_back(pixel);
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (take(pixel + QPoint(dx, dy)))
+                            open.push_back(pixel + QPoint(dx, dy));
+            }
+        }
+    }
+    return shapes;
+}
+
+QRect boundsOf(const Shape& shape)
+{
+    QRect bounds;
+    for (const QPoint pixel : shape)
+        bounds |= QRect(pixel, QSize(1, 1));
+    return bounds;
+}
+
+// From the first to the last row in which the shape is at least a quarter dark: the faint
+// smoothing on the rim of a round letter does not read as part of its height.
+int readableHeight(const QImage& image, const Shape& shape)
+{
+    constexpr int quarterDark = 192;
+    int top = INT_MAX, bottom = INT_MIN;
+    for (const QPoint pixel : shape) {
+        if (grey(image, pixel.x(), pixel.y()) >= quarterDark)
+            continue;
+        top = std::min(top, pixel.y());
+        bottom = std::max(bottom, pixel.y());
+    }
+    return bottom < top ? 0 : bottom - top + 1;
 }
 
 TEST(FormulaTable, RowsBetweenTheBandsAreBlankInBothCopies)
@@ -76,13 +138,12 @@ TEST(FormulaTable, RowsBetweenTheBandsAreBlankInBothCopies)
         for (const TableBand& band : bands) {
             const QRect gap(QPoint(copy.firstColumn, previousBottom + 1 + copy.shift.y()),
                             QPoint(copy.image.width() - 1, band.top - 1 + copy.shift.y()));
-            EXPECT_TRUE(inkIn(copy.image, gap & copy.image.rect()).isNull())
-                << "above " << band.what;
+            EXPECT_TRUE(inkBounds(copy.image, gap).isNull()) << "above " << band.what;
             previousBottom = band.bottom;
         }
         const QRect belowTable(QPoint(copy.firstColumn, previousBottom + 1 + copy.shift.y()),
                                QPoint(copy.image.width() - 1, copy.image.height() - 1));
-        EXPECT_TRUE(inkIn(copy.image, belowTable).isNull()) << "below the last row";
+        EXPECT_TRUE(inkBounds(copy.image, belowTable).isNull()) << "below the last row";
     }
 }
 
@@ -94,7 +155,7 @@ TEST(FormulaTable, FunctionLabelsFillTheirBandsExactly)
             const QRect column = QRect(QPoint(0, band.top),
                                        QPoint(functionColumnRight, band.bottom))
                                      .translated(copy.shift);
-            const QRect ink = inkIn(copy.image, column);
+            const QRect ink = inkBounds(copy.image, column);
             if (!band.labelTop) {
                 EXPECT_TRUE(ink.isNull()) << band.what;
                 continue;
@@ -118,7 +179,7 @@ TEST(FormulaTable, FormulasAndHeadingsSpanTheIntegralColumnInsideTheirBands)
             const QRect column = QRect(QPoint(integralColumnLeft, band.top),
                                        QPoint(copy.image.width() - 1 - copy.shift.x(), band.bottom))
                                      .translated(copy.shift);
-            const QRect ink = inkIn(copy.image, column).translated(-copy.shift);
+            const QRect ink = inkBounds(copy.image, column).translated(-copy.shift);
             ASSERT_FALSE(ink.isNull()) << band.what;
             EXPECT_EQ(ink.left(), band.formulaLeft) << band.what;
             EXPECT_EQ(ink.right(), band.formulaRight) << band.what;
@@ -131,9 +192,58 @@ TEST(FormulaTable, FormulasAndHeadingsSpanTheIntegralColumnInsideTheirBands)
 TEST(FormulaTable, NothingStandsBetweenTheColumns)
 {
     const QImage start = loadResource(formulaStart);
-    EXPECT_TRUE(
-        inkIn(start, QRect(QPoint(functionColumnRight + 1, 0), QPoint(integralColumnLeft - 1, 524)))
-            .isNull());
+    EXPECT_TRUE(inkBounds(start, QRect(QPoint(functionColumnRight + 1, 0),
+                                       QPoint(integralColumnLeft - 1, 524)))
+                    .isNull());
+}
+
+// Row 7 integrates from 0 to π under each of its two signs. The digit 0 at the limits' size is
+// 8 rows tall; π, a lower-case letter, must read as tall as it (8 or 9 rows) and stand on its
+// own beside the hook at the head of its sign, with white between them.
+TEST(FormulaTable, LimitsOfTheDefiniteIntegralReadAsTallAsEachOtherAndClearOfTheirSigns)
+{
+    const TableBand& row = band("row 7");
+    for (const Copy& copy : copies()) {
+        SCOPED_TRACE(copy.name);
+        const QRect area = QRect(QPoint(integralColumnLeft, row.top),
+                                 QPoint(copy.image.width() - 1 - copy.shift.x(), row.bottom))
+                               .translated(copy.shift);
+        const std::vector<Shape> shapes = shapesIn(copy.image, area);
+        std::vector<QRect> signs;
+        for (const Shape& shape : shapes)
+            if (boundsOf(shape).height() >= 40)
+                signs.push_back(boundsOf(shape));
+        ASSERT_EQ(signs.size(), 2u);
+
+        for (const QRect& sign : signs) {
+            SCOPED_TRACE(::testing::Message() << "sign at column " << sign.left() - copy.shift.x());
+            // Each limit begins past the middle of its sign and at most a few columns past its
+            // right edge: π by the head, 0 by the foot.
+            const struct {
+                const char* limit;
+                QRect start;
+            } limits[] = {
+                {"π", QRect(QPoint(sign.center().x(), area.top()),
+                            QPoint(sign.right() + 4, sign.top() + sign.height() / 4))},
+                {"0", QRect(QPoint(sign.center().x(), sign.bottom() - sign.height() / 4),
+                            QPoint(sign.right() + 4, area.bottom()))},
+            };
+            for (const auto& limit : limits) {
+                std::vector<const Shape*> found;
+                for (const Shape& shape : shapes)
+                    if (boundsOf(shape) != sign && limit.start.contains(boundsOf(shape).topLeft()))
+                        found.push_back(&shape);
+                EXPECT_EQ(found.size(), 1u)
+                    << limit.limit
+                    << " is not a shape of its own: it touches its sign or is missing";
+                if (found.size() != 1)
+                    continue;
+                const int height = readableHeight(copy.image, *found.front());
+                EXPECT_GE(height, 8) << limit.limit;
+                EXPECT_LE(height, 9) << limit.limit;
+            }
+        }
+    }
 }
 
 // Labels and headings are printed without smoothing; the formulas are smoothed.
@@ -181,7 +291,7 @@ TEST(FormulaTable, CalculatorCopyIsTheStartCopyMovedRightAndUp)
         for (const int x : {1, 6, 685, 694})
             EXPECT_EQ(grey(calculator, x, y), white) << "column " << x << ", row " << y;
     }
-    EXPECT_TRUE(inkIn(calculator, QRect(QPoint(1, 522), QPoint(694, 522))).isNull());
+    EXPECT_TRUE(inkBounds(calculator, QRect(QPoint(1, 522), QPoint(694, 522))).isNull());
 }
 
 }  // namespace

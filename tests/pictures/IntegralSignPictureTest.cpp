@@ -2,6 +2,7 @@
 // against its equals sign.
 
 #include "CommittedPictures.h"
+#include "InkBounds.h"
 
 #include <gtest/gtest.h>
 
@@ -9,18 +10,6 @@
 
 namespace pictures::testing {
 namespace {
-
-int grey(const QImage& image, int x, int y) { return qRed(image.pixel(x, y)); }
-
-QRect inkIn(const QImage& image, const QRect& area)
-{
-    QRect ink;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (grey(image, x, y) != 255)
-                ink |= QRect(x, y, 1, 1);
-    return ink;
-}
 
 TEST(IntegralSignPicture, EqualsSignIsTwoBlackBarsTwoRowsThick)
 {
@@ -53,8 +42,8 @@ TEST(IntegralSignPicture, PartsStandWhereTheCalculatorExpectsThem)
          QRect(QPoint(76, 77), QPoint(134, 97))},
     };
     for (const auto& part : parts)
-        EXPECT_EQ(inkIn(picture, part.searched), part.ink) << part.part;
-    EXPECT_TRUE(inkIn(picture, QRect(QPoint(0, 0), QPoint(176, 21))).isNull());
+        EXPECT_EQ(inkBounds(picture, part.searched), part.ink) << part.part;
+    EXPECT_TRUE(inkBounds(picture, QRect(QPoint(0, 0), QPoint(176, 21))).isNull());
 }
 
 }  // namespace

@@ -5,11 +5,14 @@
 #include "CommittedPictures.h"
 #include "FormulaTable.h"
 #include "IntegralSignPicture.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
 namespace pictures::testing {
 namespace {
+
+using testfiles::readAll;
 
 TEST(Regeneration, DrawingAnewGivesTheCommittedFiles)
 {

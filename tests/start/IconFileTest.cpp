@@ -4,34 +4,19 @@
 
 #include "IcoFile.h"
 #include "QorIcon.h"
+#include "TestFiles.h"
 
-#include <QFile>
 #include <QImageReader>
 #include <QSet>
 #include <QTest>
-#include <QtEndian>
 
 namespace {
 
+using testfiles::le16;
+using testfiles::le32;
+using testfiles::readAll;
+
 const QString iconDirectory = QStringLiteral(QOR_ICON_DIR);
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-quint16 le16(const QByteArray& bytes, qsizetype at)
-{
-    return qFromLittleEndian<quint16>(bytes.constData() + at);
-}
-
-quint32 le32(const QByteArray& bytes, qsizetype at)
-{
-    return qFromLittleEndian<quint32>(bytes.constData() + at);
-}
 
 QSet<QRgb> opaqueColours(const QImage& image)
 {

@@ -1,15 +1,19 @@
 // The Windows resource script, compiled by windres into a .res file and read back: the icon group 1
 // with its images 30001 to 30003, the same images as qor.ico, and the version block.
 
+#include "TestFiles.h"
+
 #include <QDir>
-#include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 
 namespace {
+
+using testfiles::le16;
+using testfiles::le32;
+using testfiles::readAll;
 
 const QString iconDirectory = QStringLiteral(QOR_ICON_DIR);
 constexpr quint16 rtIcon = 3;
@@ -17,25 +21,7 @@ constexpr quint16 rtVersion = 16;
 constexpr quint16 rtGroupIcon = 14;
 constexpr quint16 englishUnitedStates = 0x0409;
 
-quint16 le16(const QByteArray& bytes, qsizetype at)
-{
-    return qFromLittleEndian<quint16>(bytes.constData() + at);
-}
-
-quint32 le32(const QByteArray& bytes, qsizetype at)
-{
-    return qFromLittleEndian<quint32>(bytes.constData() + at);
-}
-
 qsizetype alignedTo4(qsizetype at) { return (at + 3) & ~qsizetype(3); }
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 struct Resource {
     quint16 language = 0;

@@ -191,19 +191,23 @@ private:
     NodePtr exponent_;
 };
 
-class Rigid final : public Node {
+// A node set in a style changed from the one around it.
+class Restyled final : public Node {
 public:
-    explicit Rigid(NodePtr node)
+    using Change = Style (*)(const Style&);
+    Restyled(NodePtr node, Change change)
         : node_(std::move(node))
+        , change_(change)
     { }
-    Extent extent(const Style& style) const override { return node_->extent(style.inner()); }
+    Extent extent(const Style& style) const override { return node_->extent(change_(style)); }
     void draw(QPainter& painter, QPointF origin, const Style& style) const override
     {
-        node_->draw(painter, origin, style.inner());
+        node_->draw(painter, origin, change_(style));
     }
 
 private:
     NodePtr node_;
+    Change change_;
 };
 
 // The integral sign is the font's own glyph, enlarged to the wanted height, a little narrower
@@ -224,7 +228,8 @@ public:
             const Style small = style.scripted();
             const Extent lower = lower_->extent(small);
             const Extent upper = upper_->extent(small);
-            result.width = limitsLeft(bounds, style) + std::max(lower.width, upper.width)
+            result.width = limitsLeft(bounds, style)
+                         + std::max(lower.width, hookClearance + upper.width)
                          + 0.1 * style.pixelSize();
             result.ascent = std::max(result.ascent, -upperBaseline(bounds, upper) + upper.ascent);
             result.descent = std::max(result.descent, lowerBaseline(bounds, lower) + lower.descent);
@@ -243,7 +248,9 @@ public:
         if (lower_ && upper_) {
             const Style small = style.scripted();
             const qreal x = snapped.x() + limitsLeft(bounds, style);
-            upper_->draw(painter, {x, snapped.y() + upperBaseline(bounds, upper_->extent(small))},
+            upper_->draw(painter,
+                         {x + hookClearance,
+                          snapped.y() + upperBaseline(bounds, upper_->extent(small))},
                          small);
             lower_->draw(painter, {x, snapped.y() + lowerBaseline(bounds, lower_->extent(small))},
                          small);
@@ -269,6 +276,10 @@ private:
         toPlace.translate(-bounds.left(), -bounds.top());
         return toPlace.map(path);
     }
+
+    // The head of the sign hooks over to the right, so the upper limit stands this many pixels
+    // further right than the lower one, with a column of white between it and the hook.
+    static constexpr qreal hookClearance = 2.0;
 
     static qreal limitsLeft(const QRectF& sign, const Style& style)
     {
@@ -313,7 +324,20 @@ NodePtr superscript(NodePtr base, NodePtr exponent)
     return std::make_shared<Superscript>(std::move(base), std::move(exponent));
 }
 
-NodePtr rigid(NodePtr node) { return std::make_shared<Rigid>(std::move(node)); }
+NodePtr rigid(NodePtr node)
+{
+    return std::make_shared<Restyled>(std::move(node),
+                                      [](const Style& style) { return style.inner(); });
+}
+
+NodePtr fullSize(NodePtr node)
+{
+    return std::make_shared<Restyled>(std::move(node), [](const Style& style) {
+        Style unscripted = style;
+        unscripted.script = false;
+        return unscripted;
+    });
+}
 
 NodePtr integralSign() { return std::make_shared<IntegralSign>(nullptr, nullptr); }
 

@@ -61,6 +61,8 @@ NodePtr fraction(NodePtr numerator, NodePtr denominator);
 NodePtr superscript(NodePtr base, NodePtr exponent);
 // Keeps the spaces inside `node` at their natural width when the line is justified.
 NodePtr rigid(NodePtr node);
+// Sets `node` at the text size where it would otherwise be set smaller, as an exponent or a limit.
+NodePtr fullSize(NodePtr node);
 NodePtr integralSign();
 NodePtr integralSign(NodePtr lower, NodePtr upper);
 

@@ -35,11 +35,13 @@ NodePtr condition(std::vector<NodePtr> inside)
     inside.push_back(up(")"));
     return sequence({wordSpace(), rigid(sequence(std::move(inside)))});
 }
-// ∫ from 0 to π of f² nt dt
+// ∫ from 0 to π of f² nt dt. π is a lower-case letter: at the limits' size it would be
+// 6 rows tall against the 8 of the 0 beneath the sign, and hard to read. At the text size
+// it is as tall as the 0, and the same as the π of π / 2.
 NodePtr squareOverHalfTurn(const char* f)
 {
-    return sequence(
-        {integralSign(up("0"), pi()), pow(up(f), up("2")), thinSpace(), n(), t(), d(t())});
+    return sequence({integralSign(up("0"), fullSize(pi())), pow(up(f), up("2")), thinSpace(), n(),
+                     t(), d(t())});
 }
 
 }  // namespace
