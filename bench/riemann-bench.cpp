@@ -5,20 +5,22 @@
 //
 // INTEGRAND is 1 to 7; Z1, Z2 and N are texts exactly as typed into the boxes (an empty
 // argument is an empty box). By default the sum runs on the engine the window uses. Prints one
-// "key: value" line per figure.
+// "key: value" line per figure; engine-route tells whether the engine summed in blocks or, for a
+// sum shorter than --plain-below, point by point as the plain sum does.
 //
-//   --threads K   the engine's threads, the caller included (0, the default: one a core)
-//   --block B     the engine's points a block
-//   --plain       run the plain course instead of the engine
-//   --compare     run both, and tell their times, the ratio plain / engine and whether
-//                 integrale, termine, valore, the point count and the error are identical
-//                 (the exit status is 1 when they are not)
-//   --floor       also time the two dependent chains of additions alone (points and sum, with
-//                 no integrand): the limit that no exact engine can beat
+//   --threads K      the engine's threads, the caller included (0, the default: one a core)
+//   --block B        the engine's points a block
+//   --plain-below K  sums of fewer than K points run the plain sum's steps inside the engine
+//                    (default 100000, as in the window); 0: every sum with a point runs on the
+//                    engine's blocks, so that --compare holds a short sum against the engine too
+//   --plain          run the plain sum instead of the engine
+//   --compare        run both, and tell their times, the ratio plain / engine and whether
+//                    integrale, termine, valore, the point count and the error are identical
+//                    (the exit status is 1 when they are not)
+//   --floor          also time the two dependent chains of additions alone (points and sum,
+//                    with no integrand): the limit that no exact engine can beat
 
-#include "Course.h"
-#include "Engine.h"
-#include "RuntimeError.h"
+#include "Integral.h"
 
 #include <sys/resource.h>
 
@@ -36,9 +38,11 @@ namespace {
 
 int usage()
 {
-    std::fputs("usage: riemann-bench [--threads K] [--block B] [--plain | --compare] [--floor]\n"
-               "                     INTEGRAND Z1 Z2 N\n"
-               "  INTEGRAND 1 to 7; Z1, Z2, N as typed into the boxes (\"\" for an empty box)\n",
+    std::fputs("usage: riemann-bench [--threads K] [--block B] [--plain-below K]\n"
+               "                     [--plain | --compare] [--floor] INTEGRAND Z1 Z2 N\n"
+               "  INTEGRAND 1 to 7; Z1, Z2, N as typed into the boxes (\"\" for an empty box)\n"
+               "  --plain-below K: sums of fewer than K points go point by point (default 100000;\n"
+               "  0: every sum runs on the engine's blocks)\n",
                stderr);
     return 2;
 }
@@ -72,22 +76,21 @@ double secondsOf(Work&& work)
     return elapsed.count();
 }
 
-template <typename Sum>
-Outcome run(Integrand integrand, const char* z1, const char* z2, const char* n, Sum&& sum)
+Outcome run(Integrand integrand, const InputTexts& texts, const IntegralOptions& options)
 {
     Outcome outcome;
-    outcome.seconds = secondsOf([&] {
-        try {
-            const CourseInputs inputs = readInputs(integrand, z1, z2, n);
-            sum(inputs, outcome.fields, outcome.points);
-            outcome.text = "result: " + resultText(outcome.fields.integrale);
-        } catch (const runtime::RuntimeError& error) {
-            outcome.error = error.kind();
-            outcome.errorPoint = error.point();
-            outcome.text = "error: " + runtime::kindName(error.kind()) + ": "
-                         + runtime::errorText(error);
-        }
-    });
+    IntegralResult result;
+    outcome.seconds = secondsOf(
+        [&] { result = computeIntegral(integrand, texts, outcome.fields, options); });
+    outcome.points = result.points;
+    if (result.error) {
+        outcome.error = result.error->kind();
+        outcome.errorPoint = result.error->point();
+        outcome.text = "error: " + runtime::kindName(result.error->kind()) + ": "
+                     + runtime::errorText(*result.error);
+    } else {
+        outcome.text = "result: " + result.text;
+    }
     return outcome;
 }
 
@@ -114,16 +117,31 @@ bool sameBits(const std::optional<double>& a, const std::optional<double>& b)
     return integrale;
 }
 
-Outcome runFloor(const char* z1Text, const char* z2Text)
+Outcome runFloor(const InputTexts& texts)
 {
     Outcome outcome;
     outcome.seconds = secondsOf([&] {
-        const CourseInputs inputs = readInputs(Integrand::Cosecant, z1Text, z2Text, "");
+        const SumInputs inputs = readInputs(Integrand::Cosecant, texts);
         const double start = firstPoint(inputs.z1);
         refuseEndlessSum(start, inputs.z2);
         outcome.fields.integrale = addChains(start, inputs.z2, outcome.points);
     });
     return outcome;
+}
+
+// The way the engine takes for these texts, or nothing where it takes none: the boxes could not
+// be read, or the sum was refused as endless (the errors with no point).
+const char* engineRouteName(Integrand integrand, const InputTexts& texts,
+                            const EngineOptions& options, const Outcome& outcome)
+{
+    if (outcome.error && !outcome.errorPoint)
+        return nullptr;
+    switch (engineRoute(readInputs(integrand, texts), options)) {
+    case EngineRoute::NoPoint: return "no-point";
+    case EngineRoute::PointByPoint: return "point-by-point";
+    case EngineRoute::Blocks: return "blocks";
+    }
+    return nullptr;
 }
 
 double nanosecondsPerPoint(const Outcome& outcome)
@@ -161,12 +179,15 @@ int main(int argc, char** argv)
             compare = true;
         } else if (option == "--floor") {
             measureFloor = true;
-        } else if ((option == "--threads" || option == "--block") && next + 1 < argc) {
+        } else if ((option == "--threads" || option == "--block" || option == "--plain-below")
+                   && next + 1 < argc) {
             const auto value = parseCount(argv[++next]);
             if (!value)
                 return usage();
             if (option == "--threads")
                 options.threads = static_cast<unsigned>(*value);
+            else if (option == "--plain-below")
+                options.plainBelow = *value;
             else if (*value == 0)
                 return usage();
             else
@@ -182,32 +203,23 @@ int main(int argc, char** argv)
     const auto integrand = integrandFromNumber(*end == '\0' ? static_cast<int>(number) : 0);
     if (!integrand)
         return usage();
-    const char* const z1 = argv[next + 1];
-    const char* const z2 = argv[next + 2];
-    const char* const n = argv[next + 3];
-
-    const auto plainSum = [&](const CourseInputs& inputs, SumFields& fields,
-                              std::uint64_t& points) {
-        sumPlain(*integrand, inputs, fields, points);
-    };
-    const auto engineSum = [&](const CourseInputs& inputs, SumFields& fields,
-                               std::uint64_t& points) {
-        sumFast(*integrand, inputs, fields, points, options);
-    };
+    const InputTexts texts{argv[next + 1], argv[next + 2], argv[next + 3]};
 
     std::optional<Outcome> plainOutcome;
     std::optional<Outcome> engineOutcome;
     if (plain || compare)
-        plainOutcome = run(*integrand, z1, z2, n, plainSum);
+        plainOutcome = run(*integrand, texts, {SumMethod::Plain, options});
     if (!plain)
-        engineOutcome = run(*integrand, z1, z2, n, engineSum);
+        engineOutcome = run(*integrand, texts, {SumMethod::Engine, options});
     const Outcome& shown = engineOutcome ? *engineOutcome : *plainOutcome;
 
     std::printf("%s\npoints: %llu\n", shown.text.c_str(),
                 static_cast<unsigned long long>(shown.points));
     if (engineOutcome) {
-        std::printf("threads: %u\nblock-points: %zu\n", engineThreads(options),
-                    options.blockPoints);
+        std::printf("threads: %u\nblock-points: %zu\nplain-below: %llu\n", engineThreads(options),
+                    options.blockPoints, static_cast<unsigned long long>(options.plainBelow));
+        if (const char* route = engineRouteName(*integrand, texts, options, *engineOutcome))
+            std::printf("engine-route: %s\n", route);
         printTimes("engine", *engineOutcome);
     }
     if (plainOutcome)
@@ -225,7 +237,7 @@ int main(int argc, char** argv)
     }
     if (measureFloor) {
         try {
-            const Outcome chains = runFloor(z1, z2);
+            const Outcome chains = runFloor(texts);
             printTimes("floor", chains);
             if (engineOutcome && chains.seconds > 0)
                 std::printf("engine-over-floor: %.2f\n", engineOutcome->seconds / chains.seconds);

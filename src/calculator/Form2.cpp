@@ -1,9 +1,8 @@
 #include "Form2.h"
 
 #include "CommandButton.h"
-#include "Course.h"
-#include "Engine.h"
 #include "Form2Description.h"
+#include "Integral.h"
 #include "Label.h"
 #include "OptionButton.h"
 #include "RuntimeError.h"
@@ -16,6 +15,20 @@
 #include <utility>
 
 using integration::Integrand;
+
+namespace {
+
+// The wait cursor over the program's windows for as long as it lives: the window does not answer
+// while a sum runs.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace
 
 Form2::Form2(forms::ErrorReporter reporter)
     : forms::Window(form2Description())
@@ -124,23 +137,22 @@ void Form2::settima() { computeIntegral(Integrand::SineSquared); }
 void Form2::computeIntegral(Integrand integrand)
 {
     Label5->setCaption({});
-    // Each box is read once, z1, z2, then n where the integrand has it.
+    // The sum holds this thread until it ends, so the cleared label is painted now: an old result
+    // must not stay on screen beside the new inputs while the sum runs.
+    Label5->repaint();
+    // All window work comes before the boxes are read: reading them clears the fault flags, and
+    // from there on only the sum may run, or a flag raised by painting or by the cursor would be
+    // reported as a fault of the sum.
+    const WaitCursor waiting;
+
+    // Each box is read once: z1, z2, then n where the integrand has it.
     const std::string z1 = Text1->Text().toStdString();
     const std::string z2 = Text2->Text().toStdString();
     const std::string n = integration::readsParameter(integrand) ? Text3->Text().toStdString()
                                                                  : std::string();
-    const integration::CourseInputs inputs = integration::readInputs(integrand, z1, z2, n);
-
-    // The sum runs to its end on this thread; the window answers again when it is shown.
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    std::uint64_t points = 0;
-    try {
-        integration::sumFast(integrand, inputs, fields, points);
-    } catch (...) {
-        QGuiApplication::restoreOverrideCursor();
-        throw;
-    }
-    QGuiApplication::restoreOverrideCursor();
-
-    Label5->setCaption(QString::fromStdString(integration::resultText(fields.integrale)));
+    const integration::IntegralResult result = integration::computeIntegral(integrand, {z1, z2, n},
+                                                                            fields);
+    if (result.error)
+        throw *result.error;
+    Label5->setCaption(QString::fromStdString(result.text));
 }

@@ -89,7 +89,7 @@ struct SumSoFar {
 // nothing of that block or of any after it.
 class BlockPipeline {
 public:
-    BlockPipeline(Integrand integrand, const CourseInputs& inputs, const SumFields& fields,
+    BlockPipeline(Integrand integrand, const SumInputs& inputs, const SumFields& fields,
                   double start, const EngineOptions& options)
         : integrand_(integrand)
         , n_(inputs.n)
@@ -208,36 +208,42 @@ unsigned engineThreads(const EngineOptions& options)
     return options.threads != 0 ? options.threads : machineThreads();
 }
 
-void sumFast(Integrand integrand, const CourseInputs& inputs, SumFields& fields,
-             std::uint64_t& points, const EngineOptions& options)
+EngineRoute engineRoute(const SumInputs& inputs, const EngineOptions& options)
 {
-    fields.passo = step;
-    fields.integrale = 0;
     const double start = firstPoint(inputs.z1);
-    refuseEndlessSum(start, inputs.z2);
     if (!(start <= inputs.z2))
-        return;  // no point: integrale stays 0, termine and valore keep their values
-
-    // A fault flag raised before the sum fires at the first point's test: the plain course
-    // reports it there. A short sum is over before threads would pay off.
+        return EngineRoute::NoPoint;
+    // A short sum is over before threads would pay off.
     const bool shortSum = inputs.z2 - start < static_cast<double>(options.plainBelow) * step;
-    if (runtime::faultFlagged() || shortSum) {
-        sumPlain(integrand, inputs, fields, points);
+    return shortSum ? EngineRoute::PointByPoint : EngineRoute::Blocks;
+}
+
+void sumFast(Integrand integrand, const SumInputs& inputs, SumFields& fields, std::uint64_t& points,
+             const EngineOptions& options)
+{
+    const std::optional<double> start = beginSum(inputs, fields);
+    if (!start)
+        return;
+
+    // A fault flag raised before the sum fires at the first point's test: the plain sum's steps
+    // report it there.
+    if (runtime::faultFlagged() || engineRoute(inputs, options) != EngineRoute::Blocks) {
+        addPointsFrom(integrand, inputs, *start, fields, points);
         return;
     }
 
-    BlockPipeline pipeline(integrand, inputs, fields, start, options);
+    BlockPipeline pipeline(integrand, inputs, fields, *start, options);
     pipeline.run();
     const SumSoFar& sum = pipeline.sum();
     fields.integrale = sum.integrale;
     fields.termine = sum.termine;
     fields.valore = sum.valore;
     points += sum.points;
-    // The faulty block again, point by point, on this thread: the plain course's steps raise
-    // its error at its first faulty point, with this thread's flags as the plain course has them.
+    // The faulty block again, point by point, on this thread: the plain sum's steps raise its
+    // error at its first faulty point, with this thread's flags as the plain sum has them.
     // Only a block whose own operations raised a fault flag comes here, so the same operations
-    // raise it again and the run ends inside that block; were it not so, the run would still
-    // give the plain course's sum, by going on to the end.
+    // raise it again and the sum ends inside that block; were it not so, the sum would still
+    // come out as the plain sum, by going on to the end.
     if (pipeline.faultyBlock())
         addPointsFrom(integrand, inputs, pipeline.faultyBlock()->first, fields, points);
 }

@@ -23,8 +23,8 @@ std::optional<Integrand> integrandFromNumber(int number);
 bool readsParameter(Integrand integrand);
 
 // Whether the evaluation ends in a division of the sum's own, which the fault test follows at
-// once, before the value is stored (integrand 1). The other integrands divide, if at all, in
-// the generic arithmetic, and their first fault test is the one after the product.
+// once, before the value is stored (integrand 1). The other integrands divide, if at all, by
+// runtime::divide, and their first fault test is the one after the product.
 // Inline: the sum asks at every point.
 inline bool testedAfterEvaluation(Integrand integrand) { return integrand == Integrand::Cosecant; }
 

@@ -62,7 +62,7 @@ bool PointBlocks::next(PointBlock& block)
         next_ = block.point(block.count - 1) + step;
         return true;
     }
-    // Accumulated run: the points themselves decide where it ends.
+    // An accumulated block: the points themselves decide where it ends.
     std::size_t count = 0;
     double z = next_;
     do {

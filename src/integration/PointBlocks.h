@@ -1,20 +1,20 @@
 #pragma once
 
-#include "Course.h"
+#include "SumPoints.h"
 
 #include <cstddef>
 
 namespace integration {
 
-// A run of consecutive points of the sum: `count` points from `first`, each the one before plus
+// A block of consecutive points of the sum: `count` points from `first`, each the one before plus
 // 0.000001, rounded to a double.
 //
-// Where every point of the run lies strictly inside one binade (one power of two up to, not
+// Where every point of the block lies strictly inside one binade (one power of two up to, not
 // including, the next) and at least 2^-18 from 0, the rounding adds the same distance at every
 // point: the points are a multiple of the binade's unit apart, so adding 0.000001 and rounding
 // to that unit gives the same distance `spacing` each time (no tie can occur there). Point k is
-// then exactly first + k · spacing, each product and sum exact, and the points of the run can be
-// made in any order. Anywhere else (a run that crosses a power of two, or comes within 2^-18 of
+// then exactly first + k · spacing, each product and sum exact, and the points of the block can be
+// made in any order. Anywhere else (a block that crosses a power of two, or comes within 2^-18 of
 // 0, where the rounding ties and breaks on parity) `spacing` is 0 and the points are made by the
 // accumulation itself, one after the other.
 struct PointBlock {
@@ -24,29 +24,31 @@ struct PointBlock {
 
     bool closedForm() const { return spacing != 0; }
 
-    // The k-th point of the run, 0 <= k < count, by the closed form; only for closedForm() runs.
+    // The k-th point of the block, 0 <= k < count, by the closed form; only for closedForm()
+    // blocks.
     double point(std::size_t k) const { return first + static_cast<double>(k) * spacing; }
 
-    // Calls visit(z) for every point of the run, in order.
+    // Calls visit(z) for every point of the block, in order.
     template <typename Visit>
     void forEachPoint(Visit&& visit) const;
 };
 
 // Cuts the points of one sum, from its first point while the point is not above the end, into
-// runs of at most `maxCount` points, in order. The first point of each run is made by the
-// accumulation from the last point of the run before, so a closed-form run never has to hold
-// across a power of two: it ends at the last point before one, and the next run starts at the
+// blocks of at most `maxCount` points, in order. The first point of each block is made by the
+// accumulation from the last point of the block before, so a closed-form block never has to hold
+// across a power of two: it ends at the last point before one, and the next block starts at the
 // first point past it.
 //
-// `closedForm` allows closed-form runs; the proof behind them assumes rounding to nearest, so a
-// caller running in another rounding mode passes false and gets accumulated runs only.
+// `closedForm` allows closed-form blocks; the proof behind them assumes rounding to nearest, so a
+// caller running in another rounding mode passes false and gets accumulated blocks only.
 //
-// The sum must end (see refuseEndlessSum): points that no longer move would give runs for ever.
+// The sum must end (see refuseEndlessSum): points that no longer move would give blocks for
+// ever.
 class PointBlocks {
 public:
     PointBlocks(double start, double end, std::size_t maxCount, bool closedForm);
 
-    // The next run of points, or false when the points have passed the end.
+    // The next block of points, or false when the points have passed the end.
     bool next(PointBlock& block);
 
 private:

@@ -17,8 +17,8 @@ namespace runtime {
 // A text that does not begin with a number gives 0.
 //
 // Throws RuntimeError(Overflow) for a number beyond the range of a double (a text of 400 digits)
-// rather than reading it as infinity. A number too small for a double reads as 0 or as a
-// denormal number, as rounding gives it.
+// rather than reading it as infinity; the caller, which knows the box, names it in the error. A
+// number too small for a double reads as 0 or as a denormal number, as rounding gives it.
 double toNumber(std::string_view text);
 
 }  // namespace runtime

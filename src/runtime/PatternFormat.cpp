@@ -9,24 +9,32 @@ namespace runtime {
 
 namespace {
 
-// The number of "#" after the point of a pattern "0" or "0.#...#".
-int decimalsOf(std::string_view pattern)
+// A double has at most 309 digits before its point and 1074 after it (the smallest denormal
+// number is 2^-1074), so its exact decimal expansion needs no more than these.
+constexpr std::size_t exactDecimals = 1074;
+constexpr std::size_t exactLength = 309 + 1 + exactDecimals;
+
+// The number of "#" after the point of a pattern "0" or "0.#...#". A pattern asking for more
+// decimals than the exact expansion carries is refused: there is nothing to show in them.
+std::size_t decimalsOf(std::string_view pattern)
 {
     if (pattern == "0")
         return 0;
     if (pattern.size() < 3 || pattern.substr(0, 2) != "0."
         || pattern.find_first_not_of('#', 2) != std::string_view::npos)
         throw std::invalid_argument("unsupported number pattern");
-    return static_cast<int>(pattern.size() - 2);
+    const std::size_t decimals = pattern.size() - 2;
+    if (decimals > exactDecimals)
+        throw std::invalid_argument("number pattern with more decimals than a double has");
+    return decimals;
 }
 
-// The exact decimal expansion of |value|: a double has at most 309 digits before its point and
-// 1074 after it, so this precision loses nothing.
+// The exact decimal expansion of |value|, with exactly `exactDecimals` digits after its point.
 std::string exactDecimal(double magnitude)
 {
-    std::vector<char> buffer(1500);
+    std::vector<char> buffer(exactLength);
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                            std::chars_format::fixed, 1074);
+                                            std::chars_format::fixed, exactDecimals);
     if (error != std::errc())
         throw std::invalid_argument("number too long to format");
     return std::string(buffer.data(), end);
@@ -49,7 +57,7 @@ void incrementDigits(std::string& digits)
 
 std::string formatPattern(double value, std::string_view pattern)
 {
-    const int decimals = decimalsOf(pattern);
+    const std::size_t decimals = decimalsOf(pattern);
     if (!std::isfinite(value))
         throw std::invalid_argument("cannot format an infinite or undefined number");
 
@@ -61,11 +69,12 @@ std::string formatPattern(double value, std::string_view pattern)
     // Keep `decimals` digits of the fraction; the first digit dropped decides the rounding.
     // Since the expansion is exact, a dropped part of 5 followed by zeros is a true half, and
     // halves go away from zero: so round up exactly when the first dropped digit is 5 or more.
-    std::string digits = integerPart + fraction.substr(0, static_cast<std::size_t>(decimals));
-    if (fraction[static_cast<std::size_t>(decimals)] >= '5')
+    // With all the expansion's decimals kept, nothing is dropped.
+    std::string digits = integerPart + fraction.substr(0, decimals);
+    if (decimals < fraction.size() && fraction[decimals] >= '5')
         incrementDigits(digits);
 
-    const std::size_t integerDigits = digits.size() - static_cast<std::size_t>(decimals);
+    const std::size_t integerDigits = digits.size() - decimals;
     std::string integerText = digits.substr(0, integerDigits);
     std::string decimalText = digits.substr(integerDigits);
     decimalText.erase(decimalText.find_last_not_of('0') + 1);

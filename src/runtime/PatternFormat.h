@@ -15,7 +15,8 @@ namespace runtime {
 //   formatPattern(0.015625, "0.#####")  == "0.01563"    (an exact half, rounded away from zero)
 //   formatPattern(-0.000001, "0.#####") == "0"
 //
-// Throws std::invalid_argument for any other pattern, and for an infinite or NaN value.
+// Throws std::invalid_argument for any other pattern, for a pattern of more than 1074 "#" (the
+// most decimals the exact value of a double has), and for an infinite or NaN value.
 std::string formatPattern(double value, std::string_view pattern);
 
 }  // namespace runtime

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace runtime {
 
@@ -19,15 +20,20 @@ int errorNumber(ErrorKind kind)
 
 namespace {
 
-std::string description(ErrorKind kind)
+std::string description(const RuntimeError& error)
 {
-    switch (kind) {
+    switch (error.kind()) {
     case ErrorKind::InvalidOperation: return "operazione non valida";
-    case ErrorKind::Overflow: return "risultato fuori dall'intervallo dei numeri reali (overflow)";
+    case ErrorKind::Overflow:
+        if (!error.box().empty())
+            return "il numero scritto in " + error.box()
+                 + " è fuori dall'intervallo dei numeri reali (overflow)";
+        return "risultato fuori dall'intervallo dei numeri reali (overflow)";
     case ErrorKind::DivisionByZero: return "divisione per zero";
     case ErrorKind::EndlessSum:
-        return "gli estremi sono oltre l'intervallo che la somma può coprire "
-               "(circa ±1,7·10^10): la somma non finirebbe mai";
+        return "la somma non finirebbe mai: i suoi punti dovrebbero superare 2^34 (17179869184) "
+               "o partirebbero sotto -2^34 (-17179869184), e oltre questi limiti aggiungere il "
+               "passo 0.000001 non sposta più un punto";
     }
     return {};
 }
@@ -55,10 +61,17 @@ RuntimeError::RuntimeError(ErrorKind kind, std::optional<double> point)
     , point_(point)
 { }
 
+RuntimeError RuntimeError::inBox(ErrorKind kind, std::string box)
+{
+    RuntimeError error(kind);
+    error.box_ = std::move(box);
+    return error;
+}
+
 std::string errorText(const RuntimeError& error)
 {
     std::string text = "Errore di run-time " + std::to_string(error.number()) + ": "
-                     + description(error.kind());
+                     + description(error);
     if (error.point())
         text += " nel punto z = " + pointText(*error.point());
     return text;

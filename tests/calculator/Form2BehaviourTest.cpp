@@ -63,6 +63,8 @@ private slots:
     void calcoloRunsTheSelectedOptionOnly_data();
     void calcoloRunsTheSelectedOptionOnly();
     void calcoloWithoutOptionDoesNothing();
+    void enterPressesTheFocusedCalcoloOnly_data();
+    void enterPressesTheFocusedCalcoloOnly();
 };
 
 void Form2BehaviourTest::initTestCase()
@@ -202,6 +204,35 @@ void Form2BehaviourTest::calcoloWithoutOptionDoesNothing()
     QCOMPARE(driver.result(), QString("0.5"));
     QCOMPARE(driver.window().sumFields().passo, 0.0);
     QCOMPARE(driver.window().sumFields().integrale, 0.0);
+}
+
+void Form2BehaviourTest::enterPressesTheFocusedCalcoloOnly_data()
+{
+    QTest::addColumn<TypedKey>("enter");
+    QTest::newRow("Return") << enterKey;
+    QTest::newRow("keypad Enter") << TypedKey{Qt::Key_Enter, Qt::KeypadModifier, "\r"};
+}
+
+// Enter on the focused "Calcolo" presses it, as Space does; Enter in a box presses nothing, since
+// "Calcolo" is not the window's default button.
+void Form2BehaviourTest::enterPressesTheFocusedCalcoloOnly()
+{
+    QFETCH(TypedKey, enter);
+    auto recording = std::make_unique<RecordingForm2>();
+    RecordingForm2& form = *recording;
+    Form2Driver driver(std::move(recording));
+    driver.clickOption(5);
+
+    for (int number = 1; number <= 4; ++number) {
+        driver.box(number)->setFocus();
+        pressKey(driver.box(number), enter);
+    }
+    QCOMPARE(form.ran, QStringList());
+
+    auto* calcolo = form.control<forms::CommandButton>("Command1");
+    calcolo->setFocus();
+    pressKey(calcolo, enter);
+    QCOMPARE(form.ran, QStringList{"quinta"});
 }
 
 QTEST_MAIN(Form2BehaviourTest)

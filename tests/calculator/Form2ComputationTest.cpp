@@ -1,12 +1,13 @@
 #include "Form2Driver.h"
 
-#include "Course.h"
-#include "RuntimeError.h"
-
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+
+#include <cfenv>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -14,6 +15,33 @@ struct ReportedError {
     QWidget* window = nullptr;
     QString text;
 };
+
+// Calls `onPaint` with the label's caption each time the label is about to be painted.
+class PaintWatcher : public QObject {
+public:
+    PaintWatcher(forms::Label* label, std::function<void(const QString&)> onPaint)
+        : watched(label)
+        , paint(std::move(onPaint))
+    {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (object == watched && event->type() == QEvent::Paint)
+            paint(watched->Caption());
+        return false;
+    }
+
+private:
+    forms::Label* watched;
+    std::function<void(const QString&)> paint;
+};
+
+// The text of the error box for a division by zero at the point 0.
+const QString divisionByZeroAtZero = QStringLiteral(
+    "Errore di run-time 11: divisione per zero nel punto z = 0");
 
 }  // namespace
 
@@ -28,47 +56,27 @@ private slots:
     void runTimeErrorIsReportedAndTheWindowCarriesOn();
     void errorBoxIsModalAndCritical();
     void resultWiderThanItsBoxIsCutVisibly();
+    void clearedResultIsPaintedBeforeTheSum();
+    void flagsRaisedByTheWindowAreNoFaultOfTheSum();
 };
 
 void Form2ComputationTest::eachIntegrandThroughTheWindow_data()
 {
+    // clang-format off
     QTest::addColumn<int>("integrand");
     QTest::addColumn<QString>("z1");
     QTest::addColumn<QString>("z2");
     QTest::addColumn<QString>("n");
     QTest::addColumn<QString>("result");
-    QTest::newRow("1: csc z") << 1 << "0"
-                              << "1"
-                              << ""
-                              << "9.30391";
-    QTest::newRow("1: one point") << 1 << "0"
-                                  << "0.0001"
-                                  << ""
-                                  << "0.01";
-    QTest::newRow("2: z^n sin z") << 2 << "0"
-                                  << "1"
-                                  << "1"
-                                  << "0.30117";
-    QTest::newRow("3: sin z / z^n") << 3 << "1"
-                                    << "2"
-                                    << "2"
-                                    << "0.47232";
-    QTest::newRow("4: z / cos^2 z") << 4 << "0"
-                                    << "1"
-                                    << ""
-                                    << "0.94178";
-    QTest::newRow("5: tan^n z") << 5 << "0"
-                                << "0.7"
-                                << "2"
-                                << "0.14229";
-    QTest::newRow("6: cos z / z^n") << 6 << "1"
-                                    << "2"
-                                    << "3"
-                                    << "0.08592";
-    QTest::newRow("7: sin^2(n z)") << 7 << "0"
-                                   << "3.1416"
-                                   << "1"
-                                   << "1.5708";
+    QTest::newRow("1: csc z") << 1 << "0" << "1" << "" << "9.30391";
+    QTest::newRow("1: one point") << 1 << "0" << "0.0001" << "" << "0.01";
+    QTest::newRow("2: z^n sin z") << 2 << "0" << "1" << "1" << "0.30117";
+    QTest::newRow("3: sin z / z^n") << 3 << "1" << "2" << "2" << "0.47232";
+    QTest::newRow("4: z / cos^2 z") << 4 << "0" << "1" << "" << "0.94178";
+    QTest::newRow("5: tan^n z") << 5 << "0" << "0.7" << "2" << "0.14229";
+    QTest::newRow("6: cos z / z^n") << 6 << "1" << "2" << "3" << "0.08592";
+    QTest::newRow("7: sin^2(n z)") << 7 << "0" << "3.1416" << "1" << "1.5708";
+    // clang-format on
 }
 
 void Form2ComputationTest::eachIntegrandThroughTheWindow()
@@ -109,7 +117,7 @@ void Form2ComputationTest::sumWithoutPointsShowsZeroAndKeepsTheLastPoint()
     const integration::SumFields before = driver.window().sumFields();
     QVERIFY(before.valore > 10000);
 
-    QCOMPARE(driver.compute(1, "", ""), QString::fromStdString(integration::resultText(0)));
+    QCOMPARE(driver.compute(1, "", ""), QString("0"));
     const integration::SumFields& after = driver.window().sumFields();
     QCOMPARE(after.integrale, 0.0);
     QCOMPARE(after.passo, 0.000001);
@@ -127,8 +135,7 @@ void Form2ComputationTest::runTimeErrorIsReportedAndTheWindowCarriesOn()
 
     QCOMPARE(reports.size(), 1);
     QCOMPARE(reports.front().window, &driver.window());
-    const runtime::RuntimeError expected(runtime::ErrorKind::DivisionByZero, 0.0);
-    QCOMPARE(reports.front().text, QString::fromStdString(runtime::errorText(expected)));
+    QCOMPARE(reports.front().text, divisionByZeroAtZero);
     QCOMPARE(driver.result(), QString());
     QCOMPARE(driver.box(1)->Text(), QString("-0.0001"));
     QCOMPARE(driver.box(2)->Text(), QString("1"));
@@ -172,19 +179,17 @@ void Form2ComputationTest::errorBoxIsModalAndCritical()
     QCOMPARE(title, QString("QOR"));
     QCOMPARE(icon, QMessageBox::Critical);
     QVERIFY(modal);
-    const runtime::RuntimeError expected(runtime::ErrorKind::DivisionByZero, 0.0);
-    QCOMPARE(text, QString::fromStdString(runtime::errorText(expected)));
+    QCOMPARE(text, divisionByZeroAtZero);
     QCOMPARE(driver.result(), QString());
 }
 
 void Form2ComputationTest::resultWiderThanItsBoxIsCutVisibly()
 {
     Form2Driver driver;
-    driver.compute(1, "-1", "1");  // about 126335.779, the term nearest 0 dominating
-    const QString whole = QString::fromStdString(
-        integration::resultText(driver.window().sumFields().integrale));
-    QVERIFY(whole.startsWith("126335"));
-    QCOMPARE(driver.result(), whole);
+    // About 126335.779, the term of the point nearest 0 dominating; the five decimals are those of
+    // an independent sum of the same 1,999,900 points.
+    const QString whole = QStringLiteral("126335.77899");
+    QCOMPARE(driver.compute(1, "-1", "1"), whole);
 
     forms::Label* label = driver.resultLabel();
     const QFontMetrics metrics(label->font());
@@ -194,6 +199,40 @@ void Form2ComputationTest::resultWiderThanItsBoxIsCutVisibly()
     QVERIFY(whole.startsWith(label->text().chopped(1)));
     QCOMPARE(label->toolTip(), whole);
     QCOMPARE(label->geometry().size(), QSize(145, 28));
+}
+
+// The sum holds the thread until it ends, so the label must be painted empty before it starts: an
+// old result must not stay on screen beside new inputs for the whole sum.
+void Form2ComputationTest::clearedResultIsPaintedBeforeTheSum()
+{
+    Form2Driver driver;
+    QVERIFY(driver.showWholeLayout());
+    QCOMPARE(driver.compute(2, "0", "1", "1"), QString("0.30117"));
+    QCoreApplication::processEvents();
+
+    QStringList paintedDuringTheClick;
+    const PaintWatcher watcher(driver.resultLabel(),
+                               [&](const QString& caption) { paintedDuringTheClick << caption; });
+    driver.clickCalcolo();  // runs the whole computation before it returns
+    QVERIFY2(paintedDuringTheClick.contains(QString()), "the cleared label was never painted");
+    QCOMPARE(driver.result(), QString("0.30117"));
+}
+
+// Whatever the window does for a computation (painting the cleared label, the wait cursor) may
+// raise floating-point flags; it is done before the boxes are read, so such a flag is no fault of
+// the sum.
+void Form2ComputationTest::flagsRaisedByTheWindowAreNoFaultOfTheSum()
+{
+    QList<ReportedError> reports;
+    Form2Driver driver([&reports](QWidget* window, const QString& text) {
+        reports << ReportedError{window, text};
+    });
+    QVERIFY(driver.showWholeLayout());
+    const PaintWatcher watcher(driver.resultLabel(), [](const QString&) {
+        std::feraiseexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    });
+    QCOMPARE(driver.compute(1, "0", "1"), QString("9.30391"));
+    QVERIFY(reports.isEmpty());
 }
 
 QTEST_MAIN(Form2ComputationTest)

@@ -29,6 +29,15 @@ public:
 
     Form2& window() { return *form; }
 
+    // The offscreen screen is smaller than the layout, and controls beyond the window's edge are
+    // never painted: this gives the window room for all of them (1204 x 681 pixels and more).
+    bool showWholeLayout()
+    {
+        form->showNormal();
+        form->resize(1300, 720);
+        return QTest::qWaitForWindowExposed(form.get());
+    }
+
     forms::TextBox* box(int number) const
     {
         return form->control<forms::TextBox>("Text" + QString::number(number));

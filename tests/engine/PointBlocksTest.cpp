@@ -3,7 +3,7 @@
 
 #include "PointBlocks.h"
 #include "CountedLoop.h"
-#include "Course.h"
+#include "SumPoints.h"
 
 #include <gtest/gtest.h>
 

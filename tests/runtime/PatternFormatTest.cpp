@@ -57,6 +57,24 @@ TEST(PatternFormat, HonoursTheNumberOfDecimalsOfThePattern)
     EXPECT_EQ(formatPattern(3.14159, "0.#"), "3.1");
 }
 
+TEST(PatternFormat, ShowsEveryDecimalADoubleHasAndNoMore)
+{
+    // The smallest denormal number is 2^-1074 = 5^1074 / 10^1074: exactly 1074 decimals, the
+    // digits of 5^1074 (about 4.94e-324), which end in 625 since the exponent is even.
+    const double smallest = std::numeric_limits<double>::denorm_min();
+    const std::string all = formatPattern(smallest, "0." + std::string(1074, '#'));
+    ASSERT_EQ(all.size(), 2u + 1074u);
+    EXPECT_EQ(all.substr(0, 2 + 323 + 5), "0." + std::string(323, '0') + "49406");
+    EXPECT_EQ(all.substr(all.size() - 3), "625");
+    // One decimal fewer drops the final 5, a true half: ...62|5 rounds up to ...63.
+    const std::string rounded = formatPattern(smallest, "0." + std::string(1073, '#'));
+    EXPECT_EQ(rounded, all.substr(0, all.size() - 3) + "63");
+    EXPECT_EQ(formatPattern(0.5, "0." + std::string(1074, '#')), "0.5");
+
+    EXPECT_THROW(formatPattern(0.5, "0." + std::string(1075, '#')), std::invalid_argument);
+    EXPECT_THROW(formatPattern(smallest, "0." + std::string(5000, '#')), std::invalid_argument);
+}
+
 TEST(PatternFormat, RefusesWhatItCannotFormat)
 {
     EXPECT_THROW(formatPattern(1.0, "#,##0.00"), std::invalid_argument);
