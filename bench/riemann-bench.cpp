@@ -19,6 +19,10 @@
 //                    (the exit status is 1 when they are not)
 //   --floor          also time the two dependent chains of additions alone (points and sum,
 //                    with no integrand): the limit that no exact engine can beat
+//   --dirty-vector-state
+//                    leave the upper halves of the vector registers dirty before the sums, as
+//                    the window's drawing leaves its thread (see VectorState.h), so that the
+//                    sum's own clearing of that state is measured where it matters
 
 #include "Integral.h"
 
@@ -39,12 +43,30 @@ namespace {
 int usage()
 {
     std::fputs("usage: riemann-bench [--threads K] [--block B] [--plain-below K]\n"
-               "                     [--plain | --compare] [--floor] INTEGRAND Z1 Z2 N\n"
+               "                     [--plain | --compare] [--floor] [--dirty-vector-state]\n"
+               "                     INTEGRAND Z1 Z2 N\n"
                "  INTEGRAND 1 to 7; Z1, Z2, N as typed into the boxes (\"\" for an empty box)\n"
                "  --plain-below K: sums of fewer than K points go point by point (default 100000;\n"
                "  0: every sum runs on the engine's blocks)\n",
                stderr);
     return 2;
+}
+
+// Writes a 256-bit register and returns without clearing its upper half, as code built for AVX
+// may leave a thread; threads started afterwards inherit the state. False without AVX.
+bool leaveUpperVectorStateDirty()
+{
+#if defined(__x86_64__)
+    if (!__builtin_cpu_supports("avx"))
+        return false;
+    __asm__ volatile("vxorps %%ymm15, %%ymm15, %%ymm15\n\tvcmpeqps %%ymm15, %%ymm15, %%ymm15"
+                     :
+                     :
+                     : "xmm15");
+    return true;
+#else
+    return false;
+#endif
 }
 
 std::optional<unsigned long> parseCount(const char* text)
@@ -170,6 +192,7 @@ int main(int argc, char** argv)
     bool plain = false;
     bool compare = false;
     bool measureFloor = false;
+    bool dirtyVectorState = false;
     int next = 1;
     for (; next < argc && std::strncmp(argv[next], "--", 2) == 0; ++next) {
         const std::string option = argv[next];
@@ -179,6 +202,8 @@ int main(int argc, char** argv)
             compare = true;
         } else if (option == "--floor") {
             measureFloor = true;
+        } else if (option == "--dirty-vector-state") {
+            dirtyVectorState = true;
         } else if ((option == "--threads" || option == "--block" || option == "--plain-below")
                    && next + 1 < argc) {
             const auto value = parseCount(argv[++next]);
@@ -204,6 +229,8 @@ int main(int argc, char** argv)
     if (!integrand)
         return usage();
     const InputTexts texts{argv[next + 1], argv[next + 2], argv[next + 3]};
+    if (dirtyVectorState && !leaveUpperVectorStateDirty())
+        std::puts("dirty-vector-state: not on this processor");
 
     std::optional<Outcome> plainOutcome;
     std::optional<Outcome> engineOutcome;

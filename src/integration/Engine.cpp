@@ -2,6 +2,7 @@
 
 #include "FaultTest.h"
 #include "PointBlocks.h"
+#include "VectorState.h"
 
 #include <oneapi/tbb/info.h>
 #include <oneapi/tbb/parallel_pipeline.h>
@@ -29,6 +30,7 @@ public:
         std::fegetenv(&own_);
         std::fesetenv(&caller);
         std::feclearexcept(FE_ALL_EXCEPT);
+        runtime::clearUpperVectorState();  // see VectorState.h
     }
     ~StageEnvironment() { std::fesetenv(&own_); }
 

@@ -2,11 +2,13 @@
 
 #include "CountedLoop.h"
 #include "FaultTest.h"
+#include "VectorState.h"
 
 namespace integration {
 
 std::optional<double> beginSum(const SumInputs& inputs, SumFields& fields)
 {
+    runtime::clearUpperVectorState();  // the points that follow may run on this thread
     fields.passo = step;
     fields.integrale = 0;
     const double start = firstPoint(inputs.z1);

@@ -1,0 +1,31 @@
+#include "VectorState.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
+namespace runtime {
+
+#if defined(__x86_64__) || defined(__i386__)
+
+namespace {
+
+// Compiled for AVX by itself and called only where the processor has it.
+__attribute__((target("avx"))) void zeroUpper() { _mm256_zeroupper(); }
+
+}  // namespace
+
+void clearUpperVectorState()
+{
+    static const bool hasAvx = __builtin_cpu_supports("avx");
+    if (hasAvx)
+        zeroUpper();
+}
+
+#else
+
+void clearUpperVectorState() { }
+
+#endif
+
+}  // namespace runtime
