@@ -214,11 +214,14 @@ void Form2LayoutTest::labelsFitTheirText_data()
     // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPoint>("topLeft");
-    QTest::newRow("Label10") << "Label10" << QPoint(pixels(120), pixels(1200));
-    QTest::newRow("Label2") << "Label2" << QPoint(pixels(15720), pixels(5640));
-    QTest::newRow("Label4") << "Label4" << QPoint(pixels(4440), pixels(9840));
-    QTest::newRow("Label3") << "Label3" << QPoint(pixels(4440), pixels(9120));
-    QTest::newRow("Label1") << "Label1" << QPoint(pixels(120), pixels(240));
+    // The caption on one line in DejaVu Sans bold (Debian 12's fonts-dejavu-core): 9.75 points
+    // for the window font, 13.5 for the labels with a font of their own.
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("Label10") << "Label10" << QPoint(pixels(120), pixels(1200)) << QSize(70, 15);
+    QTest::newRow("Label2") << "Label2" << QPoint(pixels(15720), pixels(5640)) << QSize(177, 21);
+    QTest::newRow("Label4") << "Label4" << QPoint(pixels(4440), pixels(9840)) << QSize(269, 15);
+    QTest::newRow("Label3") << "Label3" << QPoint(pixels(4440), pixels(9120)) << QSize(276, 15);
+    QTest::newRow("Label1") << "Label1" << QPoint(pixels(120), pixels(240)) << QSize(816, 21);
     // clang-format on
 }
 
@@ -226,10 +229,9 @@ void Form2LayoutTest::labelsFitTheirText()
 {
     QFETCH(QString, name);
     QFETCH(QPoint, topLeft);
+    QFETCH(QSize, size);
     const auto* label = form.control<forms::Label>(name);
-    const QFontMetrics metrics(label->font());
-    QCOMPARE(label->geometry(),
-             QRect(topLeft, QSize(metrics.horizontalAdvance(label->Caption()), metrics.height())));
+    QCOMPARE(label->geometry(), QRect(topLeft, size));
     QCOMPARE(label->frameWidth(), 0);
     QCOMPARE(label->text(), label->Caption());
 }
