@@ -57,37 +57,40 @@ void setColours(QWidget* control, const ControlDescription& description, Default
     control->setPalette(palette);
 }
 
+// A new control of that kind on the window, in its described box and colours.
+template <typename Control>
+Control* placeControl(const ControlDescription& description, QWidget* window,
+                      DefaultColours defaults)
+{
+    auto* control = new Control(window);
+    setColours(control, description, defaults);
+    control->setGeometry(pixelsFromTwips(description.box));
+    return control;
+}
+
 QWidget* createControl(const ControlDescription& description, QWidget* window)
 {
     switch (description.kind) {
     case ControlKind::Label: {
-        auto* label = new Label(window);
-        setColours(label, description, buttonFace);
-        label->setGeometry(pixelsFromTwips(description.box));
+        auto* label = placeControl<Label>(description, window, buttonFace);
         label->setBorder(description.border);
         label->setFitsText(description.fitsText);
         label->setCaption(description.text);
         return label;
     }
     case ControlKind::TextBox: {
-        auto* box = new TextBox(window);
-        setColours(box, description, textBoxColours);
-        box->setGeometry(pixelsFromTwips(description.box));
+        auto* box = placeControl<TextBox>(description, window, textBoxColours);
         box->setText(description.text);
         return box;
     }
     case ControlKind::OptionButton: {
-        auto* option = new OptionButton(window);
-        setColours(option, description, buttonFace);
+        auto* option = placeControl<OptionButton>(description, window, buttonFace);
         option->setAutoFillBackground(true);
-        option->setGeometry(pixelsFromTwips(description.box));
         option->setText(description.text);
         return option;
     }
     case ControlKind::CommandButton: {
-        auto* button = new CommandButton(window);
-        setColours(button, description, buttonFace);
-        button->setGeometry(pixelsFromTwips(description.box));
+        auto* button = placeControl<CommandButton>(description, window, buttonFace);
         button->setText(description.text);
         return button;
     }
