@@ -3,7 +3,6 @@
 
 #include "TestFiles.h"
 
-#include <QDir>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
