@@ -144,9 +144,8 @@ Outcome runFloor(const InputTexts& texts)
     Outcome outcome;
     outcome.seconds = secondsOf([&] {
         const SumInputs inputs = readInputs(Integrand::Cosecant, texts);
-        const double start = firstPoint(inputs.z1);
-        refuseEndlessSum(start, inputs.z2);
-        outcome.fields.integrale = addChains(start, inputs.z2, outcome.points);
+        if (const std::optional<double> start = beginSum(inputs, outcome.fields))
+            outcome.fields.integrale = addChains(*start, inputs.z2, outcome.points);
     });
     return outcome;
 }

@@ -2,7 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <QPainter>
+#include <QStyleOptionFrame>
 
 namespace forms {
 
@@ -45,18 +45,13 @@ void Label::changeEvent(QEvent* event)
         refresh();
 }
 
-// A plain QFrame border comes in the text colour, so a blue caption would get a blue border: the
-// border is drawn again over it in the palette's Shadow colour, the dark colour of frames, which
-// the colours set on a control leave alone.
-void Label::paintEvent(QPaintEvent* event)
+// A plain frame is drawn in the palette's text colour, so a blue caption would get a blue
+// border: the frame is given the palette's Shadow colour instead, the dark colour of frames,
+// which the colours set on a control leave alone.
+void Label::initStyleOption(QStyleOptionFrame* option) const
 {
-    QLabel::paintEvent(event);
-    if (frameShape() != QFrame::Box)
-        return;
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::Shadow));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    QLabel::initStyleOption(option);
+    option->palette.setColor(QPalette::WindowText, palette().color(QPalette::Shadow));
 }
 
 void Label::resizeEvent(QResizeEvent* event)

@@ -28,7 +28,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void initStyleOption(QStyleOptionFrame* option) const override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

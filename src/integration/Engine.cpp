@@ -98,11 +98,7 @@ public:
         , passo_(fields.passo)
         , blockPoints_(options.blockPoints == 0 ? 1 : options.blockPoints)
         , threads_(static_cast<int>(engineThreads(options)))
-        ,
-        // A few blocks a thread in flight: enough to keep every thread busy while the adder
-        // waits for the next block in order, and a bounded memory whatever the interval
-        // (threads asked for beyond the machine's cores would never run at once).
-        tokens_(4 * std::min(engineThreads(options), machineThreads()))
+        , tokens_(4 * std::min(engineThreads(options), machineThreads()))
         , slots_(tokens_)
         , blocks_(start, inputs.z2, blockPoints_, std::fegetround() == FE_TONEAREST)
         , sum_{0, fields.termine, fields.valore, 0}
@@ -115,22 +111,19 @@ public:
         using oneapi::tbb::filter_mode;
         using oneapi::tbb::make_filter;
         oneapi::tbb::task_arena arena(threads_);
-        arena.execute([&] {
-            oneapi::tbb::parallel_pipeline(
-                tokens_,
-                make_filter<void, EvaluatedBlock*>(filter_mode::serial_in_order,
-                                                   [&](oneapi::tbb::flow_control& control) {
-                                                       return produce(control);
-                                                   })
-                    & make_filter<EvaluatedBlock*, EvaluatedBlock*>(filter_mode::parallel,
-                                                                    [&](EvaluatedBlock* block) {
-                                                                        return evaluateBlock(block);
-                                                                    })
-                    & make_filter<EvaluatedBlock*, void>(filter_mode::serial_in_order,
-                                                         [&](EvaluatedBlock* block) {
-                                                             add(block);
-                                                         }));
-        });
+        const auto cut
+            = make_filter<void, EvaluatedBlock*>(filter_mode::serial_in_order,
+                                                 [&](oneapi::tbb::flow_control& control) {
+                                                     return produce(control);
+                                                 });
+        const auto evaluate = make_filter<EvaluatedBlock*, EvaluatedBlock*>(
+            filter_mode::parallel, [&](EvaluatedBlock* block) { return evaluateBlock(block); });
+        const auto addInOrder = make_filter<EvaluatedBlock*, void>(filter_mode::serial_in_order,
+                                                                   [&](EvaluatedBlock* block) {
+                                                                       add(block);
+                                                                   });
+        arena.execute(
+            [&] { oneapi::tbb::parallel_pipeline(tokens_, cut & evaluate & addInOrder); });
     }
 
     const SumSoFar& sum() const { return sum_; }
@@ -192,6 +185,9 @@ private:
     const double passo_;
     const std::size_t blockPoints_;
     const int threads_;
+    // Blocks in flight: a few a thread, enough to keep every thread busy while the adder waits
+    // for the next block in order, and a bounded memory whatever the interval (threads asked for
+    // beyond the machine's cores would never run at once).
     const std::size_t tokens_;
     std::fenv_t callerEnvironment_;
 

@@ -45,12 +45,12 @@ std::string pointText(double value)
     const double magnitude = std::fabs(value);
     const bool plain = magnitude == 0 || (magnitude >= 1e-6 && magnitude < 1e16);
     std::array<char, 32> buffer{};  // holds any double in either form
-    char* const end = plain
-                        ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                        std::chars_format::fixed)
-                              .ptr
-                        : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
-    return std::string(buffer.data(), end);
+    char* const first = buffer.data();
+    char* const last = first + buffer.size();
+    const std::to_chars_result written = plain ? std::to_chars(first, last, value,
+                                                               std::chars_format::fixed)
+                                               : std::to_chars(first, last, value);
+    return std::string(first, written.ptr);
 }
 
 }  // namespace
