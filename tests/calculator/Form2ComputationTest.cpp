@@ -55,11 +55,16 @@ private slots:
     void sumWithoutPointsShowsZeroAndKeepsTheLastPoint();
     void runTimeErrorIsReportedAndTheWindowCarriesOn();
     void errorBoxIsModalAndCritical();
-    void resultWiderThanItsBoxIsCutVisibly();
+    void resultWiderThanItsBoxAtFullSizeIsShownWhole_data();
+    void resultWiderThanItsBoxAtFullSizeIsShownWhole();
     void clearedResultIsPaintedBeforeTheSum();
     void flagsRaisedByTheWindowAreNoFaultOfTheSum();
 };
 
+// The results in this file are the texts of independent sums, in mpmath at 40 digits, of
+// f(z) · 0.000001 at the same points (accumulated in IEEE doubles), rounded half away from zero to
+// five decimals; a replay of the program's double operations in Python gives the same texts. One
+// point of integrand 1 by hand: 0.000001 / sin(0.0001) = 0.0100000000166…, shown as "0.01".
 void Form2ComputationTest::eachIntegrandThroughTheWindow_data()
 {
     // clang-format off
@@ -183,21 +188,42 @@ void Form2ComputationTest::errorBoxIsModalAndCritical()
     QCOMPARE(driver.result(), QString());
 }
 
-void Form2ComputationTest::resultWiderThanItsBoxIsCutVisibly()
+// Results too wide for the label at its full size: each is shown whole, in the label's box. The
+// texts are those of a replay of the same double operations in the same order (Python floats, the
+// C library's sine and power), rounded to five decimals; for integrand 1 an independent sum in
+// mpmath at 40 digits gives the same text.
+void Form2ComputationTest::resultWiderThanItsBoxAtFullSizeIsShownWhole_data()
 {
+    QTest::addColumn<int>("integrand");
+    QTest::addColumn<QString>("z1");
+    QTest::addColumn<QString>("z2");
+    QTest::addColumn<QString>("n");
+    QTest::addColumn<QString>("result");
+    // About 126335.779: the term of the point nearest 0 dominates.
+    QTest::newRow("12 characters") << 1 << "-1"
+                                   << "1"
+                                   << ""
+                                   << "126335.77899";
+    QTest::newRow("16 characters") << 2 << "0"
+                                   << "10"
+                                   << "10"
+                                   << "1085784263.27174";
+}
+
+void Form2ComputationTest::resultWiderThanItsBoxAtFullSizeIsShownWhole()
+{
+    QFETCH(int, integrand);
+    QFETCH(QString, z1);
+    QFETCH(QString, z2);
+    QFETCH(QString, n);
+    QFETCH(QString, result);
     Form2Driver driver;
-    // About 126335.779, the term of the point nearest 0 dominating; the five decimals are those of
-    // an independent sum of the same 1,999,900 points.
-    const QString whole = QStringLiteral("126335.77899");
-    QCOMPARE(driver.compute(1, "-1", "1"), whole);
+    QCOMPARE(driver.compute(integrand, z1, z2, n), result);
 
     forms::Label* label = driver.resultLabel();
-    const QFontMetrics metrics(label->font());
-    QVERIFY2(metrics.horizontalAdvance(whole) > label->contentsRect().width(),
-             "the case needs a result wider than the box");
-    QVERIFY(label->text().endsWith(QChar(0x2026)));
-    QVERIFY(whole.startsWith(label->text().chopped(1)));
-    QCOMPARE(label->toolTip(), whole);
+    QCOMPARE(label->text(), result);
+    QCOMPARE(label->toolTip(), QString());
+    QVERIFY(label->captionFont().pointSizeF() < label->font().pointSizeF());
     QCOMPARE(label->geometry().size(), QSize(145, 28));
 }
 

@@ -28,6 +28,21 @@ int stackingPlace(const QWidget* control)
 const QColor blue(0, 0, 255);
 const QColor lightGrey(0xC0, 0xC0, 0xC0);
 
+// The smallest rectangle holding every pixel of the picture nearer to blue than to any grey: the
+// text of a blue caption, smoothed edges included, and not the grey border around it.
+QRect blueInk(const QImage& picture)
+{
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (pixel.blue() - pixel.red() > 64)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
 }  // namespace
 
 class Form2LayoutTest : public QObject {
@@ -46,6 +61,8 @@ private slots:
     void labelsFitTheirText_data();
     void labelsFitTheirText();
     void resultLabelIsAnEmptyBorderedBox();
+    void resultShownWholeUpTo16Characters_data();
+    void resultShownWholeUpTo16Characters();
     void openingState();
     void tabOrder();
     void stackingOrder();
@@ -244,6 +261,53 @@ void Form2LayoutTest::resultLabelIsAnEmptyBorderedBox()
     QCOMPARE(label->frameWidth(), 1);
     QVERIFY(!label->fitsText());
     QVERIFY(label->autoFillBackground());
+}
+
+void Form2LayoutTest::resultShownWholeUpTo16Characters_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<bool>("whole");
+    // The widths from DejaVu Sans Bold's advances (2048 units an em: 1425 for a digit, 778 for
+    // "."), against the 143 pixels inside the border: 13.5 points are 18 pixels, and each step
+    // down is a pixel, three quarters of a point.
+    QTest::newRow("short") << "9.30391" << 13.5 << true;                   // 81.98 at 18 pixels
+    QTest::newRow("12 characters") << "126335.77899" << 12.75 << true;     // 144.61; 136.57 at 17
+    QTest::newRow("16 characters") << "1085784263.27174" << 9.75 << true;  // 151.44 at 14; 140.62
+    QTest::newRow("40 characters") << "1234567890123456789012345678901234.12345" << 9.75 << false;
+}
+
+void Form2LayoutTest::resultShownWholeUpTo16Characters()
+{
+    QFETCH(QString, caption);
+    QFETCH(qreal, points);
+    QFETCH(bool, whole);
+    Form2 shown;
+    auto* label = shown.control<forms::Label>("Label5");
+    label->setCaption(caption);
+
+    QCOMPARE(label->geometry(), pixelBox(15720, 6120, 2175, 420));
+    QCOMPARE(label->captionFont().pointSizeF(), points);
+    if (whole) {
+        QCOMPARE(label->text(), caption);
+        QCOMPARE(label->toolTip(), QString());
+    } else {
+        QVERIFY(label->text().endsWith(QChar(0x2026)));
+        QCOMPARE(label->toolTip(), caption);
+    }
+
+    // What is drawn stays inside the border, and its digits stand at least 9 rows tall on the line
+    // of a full-size result: below the border's row, DejaVu's ascent of 1901 units is 16.7 rows at
+    // 18 pixels, so digits end on row 17, or 18 with a smoothed edge.
+    const QImage picture = label->grab().toImage();
+    const QRect ink = blueInk(picture);
+    QVERIFY2(QRect(1, 1, 143, 26).contains(ink), qPrintable(QString("ink in %1,%2 %3x%4")
+                                                                .arg(ink.x())
+                                                                .arg(ink.y())
+                                                                .arg(ink.width())
+                                                                .arg(ink.height())));
+    QVERIFY2(ink.height() >= 9, qPrintable(QString::number(ink.height())));
+    QVERIFY2(ink.bottom() == 17 || ink.bottom() == 18, qPrintable(QString::number(ink.bottom())));
 }
 
 void Form2LayoutTest::openingState()

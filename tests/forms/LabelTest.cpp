@@ -50,28 +50,37 @@ private slots:
     void fittingLabelTakesTheSizeOfItsCaption_data();
     void fittingLabelTakesTheSizeOfItsCaption();
     void fittingLabelFollowsItsFont();
-    void boxKeepingLabelCutsAWideCaptionVisibly_data();
-    void boxKeepingLabelCutsAWideCaptionVisibly();
+    void boxKeepingLabelShrinksThenCuts_data();
+    void boxKeepingLabelShrinksThenCuts();
     void borderedCaptionStartsRightInsideTheBorder();
     void borderIsDarkWhateverTheTextColour_data();
     void borderIsDarkWhateverTheTextColour();
     void labelIsOpaqueAndPlain();
 };
 
+// The sizes are worked out from DejaVu Sans Bold's own tables (Debian 12's fonts-dejavu-core,
+// 2048 units an em): advances of 1425 units for each digit, 713 for the blank and 1786 for "&";
+// ascent 1901 and descent 483. At 13.5 points, 18 pixels: a digit is 12.52 pixels wide, a blank
+// 6.27, "&" 15.70, and a line 16.71 + 4.25, taken as 17 + 4 = 21 rows; the width is the sum of the
+// advances, rounded. A border adds a pixel on each side.
 void LabelTest::fittingLabelTakesTheSizeOfItsCaption_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("border");
-    QTest::newRow("short") << "Selezione" << false;
-    QTest::newRow("blanks kept") << "DI 7 TRA LE  FUNZIONI  TRIGONOMETRICHE" << false;
-    QTest::newRow("no access key") << "z1 & z2" << false;
-    QTest::newRow("bordered") << "Integrale definito" << true;
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("doubledWidth");  // of the caption written twice
+    QTest::newRow("short") << "2026" << false << QSize(50, 21) << 100;           // 50.10, 100.20
+    QTest::newRow("blanks kept") << "1  2" << false << QSize(38, 21) << 75;      // 37.58, 75.16
+    QTest::newRow("no access key") << "1 & 2" << false << QSize(53, 21) << 107;  // 53.28, 106.56
+    QTest::newRow("bordered") << "12345" << true << QSize(65, 23) << 127;        // 62.62, 125.24
 }
 
 void LabelTest::fittingLabelTakesTheSizeOfItsCaption()
 {
     QFETCH(QString, caption);
     QFETCH(bool, border);
+    QFETCH(QSize, size);
+    QFETCH(int, doubledWidth);
     QWidget window;
     forms::Label label(&window);
     label.setFont(forms::fontFor("MS Sans Serif", 13.5));
@@ -80,17 +89,14 @@ void LabelTest::fittingLabelTakesTheSizeOfItsCaption()
     label.setFitsText(true);
     label.setCaption(caption);
 
-    const QFontMetrics metrics(label.font());
-    const int frame = border ? 1 : 0;
-    QCOMPARE(label.geometry(), QRect(30, 40, metrics.horizontalAdvance(caption) + 2 * frame,
-                                     metrics.height() + 2 * frame));
+    QCOMPARE(label.geometry(), QRect(QPoint(30, 40), size));
     QCOMPARE(label.text(), caption);
     QCOMPARE(label.Caption(), caption);
 
     // A new caption refits, keeping left and top.
     label.setCaption(caption + caption);
     QCOMPARE(label.pos(), QPoint(30, 40));
-    QCOMPARE(label.width(), metrics.horizontalAdvance(caption + caption) + 2 * frame);
+    QCOMPARE(label.width(), doubledWidth);
 }
 
 void LabelTest::fittingLabelFollowsItsFont()
@@ -100,28 +106,33 @@ void LabelTest::fittingLabelFollowsItsFont()
     forms::Label label(&window);
     label.move(8, 16);
     label.setFitsText(true);
-    label.setCaption("Selezione");
-    const QSize small = label.size();
-    QCOMPARE(small.height(), QFontMetrics(window.font()).height());
+    label.setCaption("2026");
+    // 9.75 points, 13 pixels: 4 digits of 9.05 pixels; a line of 12.07 + 3.07, taken as 12 + 3.
+    QCOMPARE(label.size(), QSize(36, 15));
 
     label.setFont(forms::fontFor("MS Sans Serif", 13.5));
-    QVERIFY(label.width() > small.width());
-    QCOMPARE(label.height(), QFontMetrics(label.font()).height());
+    QCOMPARE(label.size(), QSize(50, 21));
     QCOMPARE(label.pos(), QPoint(8, 16));
 }
 
-void LabelTest::boxKeepingLabelCutsAWideCaptionVisibly_data()
+// A label that keeps its box draws a caption too wide for it in a smaller size of its font, and
+// cuts only what does not fit even at the smallest. Widths from the font's advances, as above,
+// against the 143 pixels inside a border 145 pixels wide.
+void LabelTest::boxKeepingLabelShrinksThenCuts_data()
 {
     QTest::addColumn<QString>("caption");
+    QTest::addColumn<qreal>("points");
     QTest::addColumn<bool>("cut");
-    QTest::newRow("fits") << "0.01" << false;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("too wide") << "-123456789012345678901234567.12345" << true;
+    QTest::newRow("fits") << "0.01" << 13.5 << false;  // 44.41 at 18 px
+    QTest::newRow("empty") << "" << 13.5 << false;
+    QTest::newRow("a pixel smaller") << "126335.77899" << 12.75 << false;  // 144.61; 136.57 at 17
+    QTest::newRow("too wide") << "-123456789012345678901234567.12345" << 9.75 << true;
 }
 
-void LabelTest::boxKeepingLabelCutsAWideCaptionVisibly()
+void LabelTest::boxKeepingLabelShrinksThenCuts()
 {
     QFETCH(QString, caption);
+    QFETCH(qreal, points);
     QFETCH(bool, cut);
     QWidget window;
     forms::Label label(&window);
@@ -132,10 +143,12 @@ void LabelTest::boxKeepingLabelCutsAWideCaptionVisibly()
 
     QCOMPARE(label.geometry(), QRect(10, 10, 145, 28));
     QCOMPARE(label.Caption(), caption);
+    QCOMPARE(label.captionFont().pointSizeF(), points);
+    QCOMPARE(label.font().pointSizeF(), 13.5);  // the label's own font stays as it was set
     if (cut) {
         QVERIFY(label.text().endsWith(QChar(0x2026)));
         QVERIFY(caption.startsWith(label.text().chopped(1)));
-        QVERIFY(QFontMetrics(label.font()).horizontalAdvance(label.text())
+        QVERIFY(QFontMetrics(label.captionFont()).horizontalAdvance(label.text())
                 <= label.contentsRect().width());
         QCOMPARE(label.toolTip(), caption);
     } else {
@@ -143,10 +156,13 @@ void LabelTest::boxKeepingLabelCutsAWideCaptionVisibly()
         QCOMPARE(label.toolTip(), QString());
     }
 
-    // Clearing takes the cut and its tooltip away.
-    label.setCaption({});
-    QCOMPARE(label.text(), QString());
-    QCOMPARE(label.toolTip(), QString());
+    // A caption that fits, and the cleared label, take the full size back, without cut or tooltip.
+    for (const QString& next : {QString("1"), QString()}) {
+        label.setCaption(next);
+        QCOMPARE(label.text(), next);
+        QCOMPARE(label.toolTip(), QString());
+        QCOMPARE(label.captionFont().pointSizeF(), 13.5);
+    }
 }
 
 void LabelTest::borderedCaptionStartsRightInsideTheBorder()
