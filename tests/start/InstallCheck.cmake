@@ -1,9 +1,21 @@
 # Installs the built project into an empty prefix and checks that a Linux desktop finds the program:
 # the executable, its desktop entry, and the icon that the entry names.
 #     cmake -DBUILD_DIR=<build> -DPREFIX=<empty dir> -P InstallCheck.cmake
-file(REMOVE_RECURSE "${PREFIX}")
+#
+# cmake --install writes the list of what it installed to the build's install_manifest.txt, which
+# the README's uninstall line reads: the list of the user's own install is put back as it was.
+set(manifest "${BUILD_DIR}/install_manifest.txt")
+set(saved "${PREFIX}-manifest.txt")
+file(REMOVE_RECURSE "${PREFIX}" "${saved}")
+if(EXISTS "${manifest}")
+    file(RENAME "${manifest}" "${saved}")
+endif()
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
+file(REMOVE "${manifest}")
+if(EXISTS "${saved}")
+    file(RENAME "${saved}" "${manifest}")
+endif()
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
