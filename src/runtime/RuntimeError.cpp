@@ -31,9 +31,9 @@ std::string description(const RuntimeError& error)
         return "risultato fuori dall'intervallo dei numeri reali (overflow)";
     case ErrorKind::DivisionByZero: return "divisione per zero";
     case ErrorKind::EndlessSum:
-        return "la somma non finirebbe mai: i suoi punti dovrebbero superare 2^34 (17179869184) "
-               "o partirebbero sotto -2^34 (-17179869184), e oltre questi limiti aggiungere il "
-               "passo 0.000001 non sposta più un punto";
+        return "la somma non finirebbe mai: i suoi punti dovrebbero raggiungere 2^34 "
+               "(17179869184) o partirebbero sotto -2^34 (-17179869184), e oltre questi limiti "
+               "aggiungere il passo 0.000001 non sposta più un punto";
     }
     return {};
 }

@@ -183,10 +183,13 @@ TEST(Integral, RunWithNoPointKeepsTheLastTermAndValue)
     SumFields fields;
     run(1, "0", "0.0001", "", fields);
     const SumFields afterOnePoint = fields;
+    // double: the one point 0.0001, its sine rounded (9.999999983333334e-05, the correctly rounded
+    // sine too), then 1 / sine, then the product by the step, each rounded. 1 / sin(0.0001)
+    // rounded once would be 10000.000016666667, a unit higher.
     EXPECT_EQ(afterOnePoint.passo, 0.000001);
-    EXPECT_EQ(afterOnePoint.valore, 1 / std::sin(0.0001));
-    EXPECT_EQ(afterOnePoint.termine, afterOnePoint.valore * 0.000001);
-    EXPECT_EQ(afterOnePoint.integrale, afterOnePoint.termine);
+    EXPECT_EQ(afterOnePoint.valore, 10000.000016666665);
+    EXPECT_EQ(afterOnePoint.termine, 0.010000000016666665);
+    EXPECT_EQ(afterOnePoint.integrale, 0.010000000016666665);
 
     run(1, "5", "1", "", fields);
     EXPECT_EQ(fields.integrale, 0);
@@ -224,7 +227,7 @@ TEST(Integral, EndlessSumsAreRefusedBeforeTheFirstPoint)
     };
     const Bounds cases[] = {
         {"0", "17179869184", true},   // z2 at 2^34: the points stick there
-        {"0", "100000000000", true},  // z1 well inside, but the points would have to pass 2^34
+        {"0", "100000000000", true},  // z1 well inside, but the points would have to reach 2^34
         {"17179869184", "17179869185", true},
         {"-17179869185", "0", true},                   // the start below -2^34 never moves
         {"-17179869184.0001", "-17179869184", false},  // start rounds to -2^34, which moves

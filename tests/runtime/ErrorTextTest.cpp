@@ -35,9 +35,9 @@ TEST(ErrorText, GivesNumberTextAndWhereInItalian)
         {RuntimeError(ErrorKind::Overflow),
          "Errore di run-time 6: risultato fuori dall'intervallo dei numeri reali (overflow)"},
         {RuntimeError(ErrorKind::EndlessSum),
-         "Errore di run-time 513: la somma non finirebbe mai: i suoi punti dovrebbero superare "
-         "2^34 (17179869184) o partirebbero sotto -2^34 (-17179869184), e oltre questi limiti "
-         "aggiungere il passo 0.000001 non sposta più un punto"},
+         "Errore di run-time 513: la somma non finirebbe mai: i suoi punti dovrebbero "
+         "raggiungere 2^34 (17179869184) o partirebbero sotto -2^34 (-17179869184), e oltre "
+         "questi limiti aggiungere il passo 0.000001 non sposta più un punto"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(runtime::errorText(c.error), c.expected);
