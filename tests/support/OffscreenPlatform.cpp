@@ -9,4 +9,4 @@ namespace {
 
 const bool offscreenPlatformChosen = qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
 
-} // namespace
+}  // namespace
