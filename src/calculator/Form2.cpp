@@ -126,23 +126,20 @@ void Form2::Command1_Click()
     }
 }
 
-void Form2::prima() { computeIntegral(Integrand::Cosecant); }
-void Form2::seconda() { computeIntegral(Integrand::PowerTimesSine); }
-void Form2::terza() { computeIntegral(Integrand::SineOverPower); }
-void Form2::quarta() { computeIntegral(Integrand::OverCosineSquared); }
-void Form2::quinta() { computeIntegral(Integrand::TangentPower); }
-void Form2::sesta() { computeIntegral(Integrand::CosineOverPower); }
-void Form2::settima() { computeIntegral(Integrand::SineSquared); }
+void Form2::prima() { showIntegral(Integrand::Cosecant); }
+void Form2::seconda() { showIntegral(Integrand::PowerTimesSine); }
+void Form2::terza() { showIntegral(Integrand::SineOverPower); }
+void Form2::quarta() { showIntegral(Integrand::OverCosineSquared); }
+void Form2::quinta() { showIntegral(Integrand::TangentPower); }
+void Form2::sesta() { showIntegral(Integrand::CosineOverPower); }
+void Form2::settima() { showIntegral(Integrand::SineSquared); }
 
-void Form2::computeIntegral(Integrand integrand)
+void Form2::showIntegral(Integrand integrand)
 {
     Label5->setCaption({});
     // The sum holds this thread until it ends, so the cleared label is painted now: an old result
     // must not stay on screen beside the new inputs while the sum runs.
     Label5->repaint();
-    // All window work comes before the boxes are read: reading them clears the fault flags, and
-    // from there on only the sum may run, or a flag raised by painting or by the cursor would be
-    // reported as a fault of the sum.
     const WaitCursor waiting;
 
     // Each box is read once: z1, z2, then n where the integrand has it.
@@ -150,6 +147,9 @@ void Form2::computeIntegral(Integrand integrand)
     const std::string z2 = Text2->Text().toStdString();
     const std::string n = integration::readsParameter(integrand) ? Text3->Text().toStdString()
                                                                  : std::string();
+    // The computation clears the fault flags just before it converts the last of these texts, and
+    // from there on runs nothing but that conversion and the sum: a flag that the painting or the
+    // cursor raised is no fault of the sum.
     const integration::IntegralResult result = integration::computeIntegral(integrand, {z1, z2, n},
                                                                             fields);
     if (result.error)

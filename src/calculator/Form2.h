@@ -57,7 +57,9 @@ public:
 
 private:
     void keyFilter(std::int16_t& keyCode);
-    void computeIntegral(integration::Integrand integrand);
+    // The course every integrand procedure runs: clears the result, reads the boxes, runs the
+    // sum and shows its result; a run-time error is thrown on.
+    void showIntegral(integration::Integrand integrand);
 
     forms::ErrorReporter reportError;
     integration::SumFields fields;

@@ -30,7 +30,7 @@ public:
     Form2& window() { return *form; }
 
     // The offscreen screen is smaller than the layout, and controls beyond the window's edge are
-    // never painted: this gives the window room for all of them (1204 x 681 pixels and more).
+    // never painted: this gives the window room for all of them (1224 x 681 pixels and more).
     bool showWholeLayout()
     {
         form->showNormal();
