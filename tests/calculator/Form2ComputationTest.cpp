@@ -194,20 +194,16 @@ void Form2ComputationTest::errorBoxIsModalAndCritical()
 // mpmath at 40 digits gives the same text.
 void Form2ComputationTest::resultWiderThanItsBoxAtFullSizeIsShownWhole_data()
 {
+    // clang-format off
     QTest::addColumn<int>("integrand");
     QTest::addColumn<QString>("z1");
     QTest::addColumn<QString>("z2");
     QTest::addColumn<QString>("n");
     QTest::addColumn<QString>("result");
     // About 126335.779: the term of the point nearest 0 dominates.
-    QTest::newRow("12 characters") << 1 << "-1"
-                                   << "1"
-                                   << ""
-                                   << "126335.77899";
-    QTest::newRow("16 characters") << 2 << "0"
-                                   << "10"
-                                   << "10"
-                                   << "1085784263.27174";
+    QTest::newRow("12 characters") << 1 << "-1" << "1" << "" << "126335.77899";
+    QTest::newRow("16 characters") << 2 << "0" << "10" << "10" << "1085784263.27174";
+    // clang-format on
 }
 
 void Form2ComputationTest::resultWiderThanItsBoxAtFullSizeIsShownWhole()
