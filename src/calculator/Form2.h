@@ -57,8 +57,7 @@ public:
 
 private:
     void keyFilter(std::int16_t& keyCode);
-    // The course every integrand procedure runs: clears the result, reads the boxes, runs the
-    // sum and shows its result; a run-time error is thrown on.
+    // The course that every integrand procedure runs, for its integrand.
     void showIntegral(integration::Integrand integrand);
 
     forms::ErrorReporter reportError;
